@@ -1,0 +1,3 @@
+#include "form_data.h"
+
+FormData g_form{};

@@ -1,0 +1,42 @@
+#pragma once
+// The application object: start-up, the page loop and shut-down. It holds
+// what every page shares and knows the pages only through a page host.
+
+#include "page_loop.h"
+
+#include <string>
+
+class COrderFormApp {
+public:
+    COrderFormApp();
+    virtual ~COrderFormApp();
+    COrderFormApp(const COrderFormApp&) = delete;
+    COrderFormApp& operator=(const COrderFormApp&) = delete;
+
+    // Start-up and the page loop; always false: nothing runs after the loop.
+    bool InitInstance();
+    // Shut-down; the process exit code.
+    int ExitInstance();
+    // InitInstance, then ExitInstance, as the platform's start-up protocol does.
+    int Run();
+
+    // Fills g_form from the preferences file, then the catalogue and the data
+    // version text from the catalogue file.
+    virtual void LoadSettings();
+    // Wipes the card data from g_form and writes the preferences file; false
+    // when the file could not be written (the previous one is then intact).
+    virtual bool SaveSettings();
+
+    std::string m_strDataVersion; // Windows-1252, empty without catalogue
+
+protected:
+    // The shared resources of the window layer (bold font, program icon);
+    // nothing for a program without windows.
+    virtual void CreateSharedResources() {}
+    // Shows the pages; the derived application supplies the real ones.
+    virtual CPageHost& Pages() = 0;
+    int m_exitCode = 0;
+};
+
+// The one application object, as the pages reach it; null outside a run.
+COrderFormApp* TheApp();
