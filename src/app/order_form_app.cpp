@@ -4,9 +4,13 @@ namespace {
 COrderFormApp* g_theApp = nullptr;
 }
 
-COrderFormApp* TheApp() { return g_theApp; }
+COrderFormApp* TheApp() {
+    return g_theApp;
+}
 
-COrderFormApp::COrderFormApp() { g_theApp = this; }
+COrderFormApp::COrderFormApp() {
+    g_theApp = this;
+}
 
 COrderFormApp::~COrderFormApp() {
     if (g_theApp == this)
@@ -35,4 +39,6 @@ int COrderFormApp::Run() {
 
 void COrderFormApp::LoadSettings() {}
 
-bool COrderFormApp::SaveSettings() { return true; }
+bool COrderFormApp::SaveSettings() {
+    return true;
+}

@@ -19,4 +19,6 @@ std::string LocalisedText(int base, int language) {
     return LoadString(static_cast<int>(id));
 }
 
-std::string LocalisedText(int base) { return LocalisedText(base, g_form.language); }
+std::string LocalisedText(int base) {
+    return LocalisedText(base, g_form.language);
+}

@@ -5,11 +5,11 @@
 
 // Text ids used by more than one part of the program.
 enum StringId : int {
-    kStrNone = 124,            // the no-product list item
+    kStrNone = 124, // the no-product list item
     kStrCancel = 178,
-    kStrPayloadOpen = 276,     // "<<*******"
-    kStrPayloadClose = 277,    // "*******>>"
-    kStrPayloadMarker = 278,   // "{#ZVQ#}"
+    kStrPayloadOpen = 276,   // "<<*******"
+    kStrPayloadClose = 277,  // "*******>>"
+    kStrPayloadMarker = 278, // "{#ZVQ#}"
     kStrDataVersionPrefix = 297,
 };
 

@@ -35,10 +35,10 @@ TEST_P(CounterStringCopy, CopiesAtMostTheMaximumAndSetsTheLength) {
 INSTANTIATE_TEST_SUITE_P(
     Maxima, CounterStringCopy,
     testing::Values(CopyCase{"Str255Full", 255, 255, 255}, CopyCase{"Str255Longer", 300, 255, 255},
-                    CopyCase{"CountryFull", 254, 254, 254}, CopyCase{"CountryLonger", 255, 254, 254},
-                    CopyCase{"Str63Full", 63, 63, 63}, CopyCase{"Str63Longer", 64, 63, 63},
-                    CopyCase{"Str31Full", 31, 31, 31}, CopyCase{"Str31Longer", 40, 31, 31},
-                    CopyCase{"Empty", 0, 255, 0}),
+                    CopyCase{"CountryFull", 254, 254, 254},
+                    CopyCase{"CountryLonger", 255, 254, 254}, CopyCase{"Str63Full", 63, 63, 63},
+                    CopyCase{"Str63Longer", 64, 63, 63}, CopyCase{"Str31Full", 31, 31, 31},
+                    CopyCase{"Str31Longer", 40, 31, 31}, CopyCase{"Empty", 0, 255, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormRecord, LongCountryKeepsTheEmailAfterIt) {

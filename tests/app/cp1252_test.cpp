@@ -48,7 +48,9 @@ TEST(Cp1252, CharactersItLacksBecomeQuestionMarks) {
 
 TEST(Cp1252, MalformedUtf8BecomesQuestionMarks) {
     EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");
-    EXPECT_EQ(Utf8ToCp1252("\xFF" "b"), "?b");
+    EXPECT_EQ(Utf8ToCp1252("\xFF"
+                           "b"),
+              "?b");
 }
 
 } // namespace

@@ -15,7 +15,9 @@ struct TextCase {
 
 class StringTable : public testing::TestWithParam<TextCase> {};
 
-TEST_P(StringTable, HoldsTheExactText) { EXPECT_EQ(LoadString(GetParam().id), GetParam().text); }
+TEST_P(StringTable, HoldsTheExactText) {
+    EXPECT_EQ(LoadString(GetParam().id), GetParam().text);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, StringTable,
@@ -29,8 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"LineBreakAndBlank", 157,
                  "Data are automatically copied to the Clipboard,\n you can now prepare un E-mail "
                  "and :"},
-        TextCase{"Degree", 247, "N\xB0 de carte"},
-        TextCase{"PairEnglish", 232, "Subtotal"}, TextCase{"PairFrench", 233, "Sous-Total"},
+        TextCase{"Degree", 247, "N\xB0 de carte"}, TextCase{"PairEnglish", 232, "Subtotal"},
+        TextCase{"PairFrench", 233, "Sous-Total"},
         TextCase{"NextBaseAfterPair", 234, "Other\nProducts"},
         TextCase{"OpenMarker", 276, "<<*******"}, TextCase{"CloseMarker", 277, "*******>>"},
         TextCase{"PayloadMarker", 278, "{#ZVQ#}"},
@@ -38,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Paste this text into your email (subject : \"On Line Order\") to "},
         TextCase{"TrailingBlankFrench", 292,
                  "Collez ce texte dans votre email (titre : \"Commande On Line\") \xE0 "},
-        TextCase{"DataPrefix", 297, "Data : "},
-        TextCase{"LastEntry", 306, "ZELVO On-Line - ???"},
+        TextCase{"DataPrefix", 297, "Data : "}, TextCase{"LastEntry", 306, "ZELVO On-Line - ???"},
         TextCase{"FieldCheckNumber", 61719, "Veuillez entrer un entier positif."},
         TextCase{"FieldCheckLength", 61716, "Tapez %1 caract\xE8res au maximum."},
         TextCase{"MissingBelow", 100, ""}, TextCase{"MissingAbove", 307, ""},

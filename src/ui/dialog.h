@@ -1,0 +1,96 @@
+#pragma once
+// The base of every page: a modal dialog built from its template, with
+// controls addressed by id, the data exchange and handlers connected by
+// control id and notification kind.
+
+#include "dialog_template.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+#include <QPixmap>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class QComboBox;
+
+namespace ui {
+
+class CDataExchange;
+
+class CDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CDialog(const DialogTemplate& dialogTemplate);
+    ~CDialog() override;
+
+    // Opens the page (its opening code runs at every showing) and returns the
+    // end code once the page has ended.
+    int DoModal();
+    void EndDialog(int code);
+
+    // Runs the exchange; false when reading stopped at a failing control.
+    bool UpdateData(bool saveAndValidate = true);
+
+    QWidget* GetDlgItem(int id) const;
+    QComboBox* GetComboBox(int id) const;
+    // Texts are Windows-1252 on the program's side.
+    void SetDlgItemText(int id, const std::string& text);
+    std::string GetDlgItemText(int id) const;
+    void SetCaption(const std::string& text);
+    void EnableDlgItem(int id, bool enable);
+    bool IsDlgItemEnabled(int id) const;
+    void SetDlgItemFont(int id, const QFont& font);
+    void SetDlgItemPicture(int id, const QPixmap& picture);
+    // Colours of a static text: the band behind its characters, and the characters.
+    void SetTextColours(int id, std::optional<QColor> textBackground,
+                        std::optional<QColor> textColour = std::nullopt);
+    void FocusDlgItem(int id);
+    void AddComboString(int id, const std::string& text);
+    // Whole text selected in an edit.
+    void SelectAllText(int id);
+
+    // A modal message box owned by the page, with an information icon and OK.
+    void MessageBox(const std::string& text, const std::string& caption);
+
+    // Handlers by control id and notification kind. They do not run while the
+    // exchange writes members into the controls.
+    void OnClicked(int id, std::function<void()> handler);
+    void OnTextChanged(int id, std::function<void()> handler);
+    void OnSelectionChanged(int id, std::function<void()> handler);
+
+    const DialogTemplate& Template() const { return m_template; }
+
+protected:
+    // The opening; the base writes the members into the controls once.
+    virtual bool OnInitDialog();
+    virtual void DoDataExchange(CDataExchange& exchange);
+    // Button 1 and Enter where the page has no default button: read the
+    // controls and end with 1 when that succeeds.
+    virtual void OnOK();
+    // Button 2, Escape and the close box: end with 2.
+    virtual void OnCancel();
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+
+private:
+    friend class CDataExchange;
+    void BuildControls();
+    QWidget* CreateControl(const ControlTemplate& control);
+    void FocusFirstTabStop();
+    void ConnectStandardButtons();
+    bool NotificationsBlocked() const { return m_writingDepth > 0; }
+    QWidget* DefaultButton() const;
+
+    const DialogTemplate& m_template;
+    std::unordered_map<int, QWidget*> m_controls;
+    std::vector<const ControlTemplate*> m_order;
+    int m_writingDepth = 0;
+    int m_endCode = 0;
+};
+
+} // namespace ui

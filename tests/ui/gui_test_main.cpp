@@ -1,0 +1,15 @@
+// Entry point of the GUI test programs: one QApplication on Qt's offscreen
+// platform unless a display was asked for.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "shared_resources.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::CreateSharedResources();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
