@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
-CFileStream::~CFileStream() { Close(); }
+CFileStream::~CFileStream() {
+    Close();
+}
 
 bool CFileStream::OpenForRead(const std::filesystem::path& path) {
     Close();
@@ -47,7 +50,9 @@ void CFileStream::MeasureLength() {
         m_length = static_cast<std::uint64_t>(end - start);
 }
 
-bool CFileStream::Flush() { return m_file != nullptr && std::fflush(m_file) == 0; }
+bool CFileStream::Flush() {
+    return m_file != nullptr && std::fflush(m_file) == 0;
+}
 
 bool CFileStream::Close() {
     if (m_file == nullptr)
@@ -89,6 +94,10 @@ std::size_t CMemoryStream::Read(void* buffer, std::size_t count) {
 
 bool CMemoryStream::Write(const void* data, std::size_t count) {
     const auto* bytes = static_cast<const std::uint8_t*>(data);
-    m_bytes.insert(m_bytes.end(), bytes, bytes + count);
+    try {
+        m_bytes.insert(m_bytes.end(), bytes, bytes + count);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     return true;
 }

@@ -1,5 +1,11 @@
 #include "order_form_app.h"
 
+#include "catalog_file.h"
+#include "form_data.h"
+#include "preferences_file.h"
+
+#include <cstdio>
+
 namespace {
 COrderFormApp* g_theApp = nullptr;
 }
@@ -18,9 +24,12 @@ COrderFormApp::~COrderFormApp() {
 }
 
 bool COrderFormApp::InitInstance() {
+    // The catalogue list exists before LoadSettings reads the records into it.
+    delete g_catalog;
+    g_catalog = new CRecordList(Fixed, kProductRecordSize);
     CreateSharedResources();
-    // LoadSettings reads the records into the catalogue list, and runs
-    // before any page exists: the welcome page takes its language from g_form.
+    // LoadSettings runs before any page exists: the welcome page takes its
+    // language from g_form.
     LoadSettings();
     RunPageLoop(Pages());
     return false;
@@ -29,6 +38,8 @@ bool COrderFormApp::InitInstance() {
 int COrderFormApp::ExitInstance() {
     if (!SaveSettings())
         m_exitCode = 1;
+    delete g_catalog;
+    g_catalog = nullptr;
     return m_exitCode;
 }
 
@@ -37,8 +48,16 @@ int COrderFormApp::Run() {
     return ExitInstance();
 }
 
-void COrderFormApp::LoadSettings() {}
+void COrderFormApp::LoadSettings() {
+    LoadPreferencesFile(kPreferencesFileName, g_form);
+    if (g_catalog != nullptr)
+        LoadCatalogFile(kCatalogFileName, g_catalogHeader, *g_catalog, m_strDataVersion);
+}
 
 bool COrderFormApp::SaveSettings() {
-    return true;
+    const FileResult result = SavePreferencesFile(kPreferencesFileName, g_form);
+    m_saveError = result.message;
+    if (!result)
+        std::fprintf(stderr, "%s\n", result.message.c_str());
+    return result.ok;
 }

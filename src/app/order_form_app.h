@@ -28,6 +28,8 @@ public:
     virtual bool SaveSettings();
 
     std::string m_strDataVersion; // Windows-1252, empty without catalogue
+    // Why the last SaveSettings failed, naming the file; empty after success.
+    std::string m_saveError;
 
 protected:
     // The shared resources of the window layer (bold font, program icon);

@@ -1,0 +1,103 @@
+#include "atomic_file.h"
+
+#include "platform_file.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <system_error>
+
+namespace {
+
+std::string Quoted(const std::filesystem::path& path) {
+    std::error_code ignored;
+    const std::filesystem::path shown = std::filesystem::absolute(path, ignored);
+    return "\"" + (shown.empty() ? path : shown).string() + "\"";
+}
+
+FileResult Failed(const std::string& what, const std::filesystem::path& target,
+                  const std::string& reason) {
+    return FileResult::Failure("Cannot write " + what + " " + Quoted(target) + ": " + reason + ".");
+}
+
+std::string ReasonFromErrno(int error, const char* fallback) {
+    return error != 0 ? std::generic_category().message(error) : std::string(fallback);
+}
+
+// A fresh name beside the target, so that two programs saving at once never
+// write into the same new file.
+std::filesystem::path NewFileName(const std::filesystem::path& target, std::uint32_t salt) {
+    static const char digits[] = "0123456789abcdef";
+    std::string suffix = ".new-";
+    for (int shift = 28; shift >= 0; shift -= 4)
+        suffix += digits[(salt >> shift) & 0xF];
+    std::filesystem::path name = target;
+    name += suffix;
+    return name;
+}
+
+std::FILE* CreateBeside(const std::filesystem::path& target, bool ownerOnly,
+                        std::filesystem::path& created) {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::minstd_rand generator(static_cast<std::uint32_t>(now ^ (now >> 32)));
+    std::FILE* file = nullptr;
+    for (int attempt = 0; attempt < 16 && file == nullptr; ++attempt) {
+        created = NewFileName(target, static_cast<std::uint32_t>(generator()));
+        errno = 0;
+        file = CreateNewFile(created, ownerOnly);
+        if (file == nullptr && errno != EEXIST)
+            break;
+    }
+    return file;
+}
+
+void RemoveQuietly(const std::filesystem::path& path) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
+} // namespace
+
+FileResult WriteFileAtomically(const std::filesystem::path& target, const std::string& what,
+                               const std::function<bool(CStream&)>& writeContent,
+                               const AtomicWriteOptions& options) {
+    std::filesystem::path newFile;
+    std::FILE* handle = CreateBeside(target, options.ownerOnly, newFile);
+    if (handle == nullptr)
+        return Failed(what, target, ReasonFromErrno(errno, "the new file could not be created"));
+
+    CFileStream file;
+    file.Attach(handle, false);
+    std::unique_ptr<CStream> wrapper = options.wrapStream ? options.wrapStream(file) : nullptr;
+    CStream& out = wrapper ? *wrapper : file;
+
+    errno = 0;
+    bool written = writeContent(out);
+    int error = errno;
+    if (written) {
+        errno = 0;
+        written = file.Flush() && SyncFileToDisk(file.Handle());
+        error = errno;
+    }
+    wrapper.reset();
+    errno = 0;
+    if (!file.Close() && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        RemoveQuietly(newFile);
+        return Failed(what, target, ReasonFromErrno(error, "the data could not be written"));
+    }
+
+    std::error_code renameError;
+    std::filesystem::rename(newFile, target, renameError);
+    if (renameError) {
+        RemoveQuietly(newFile);
+        return Failed(what, target, renameError.message());
+    }
+    const std::filesystem::path directory = target.parent_path();
+    SyncDirectory(directory.empty() ? std::filesystem::path(".") : directory);
+    return FileResult::Success();
+}

@@ -1,0 +1,92 @@
+#include "catalog_file.h"
+#include "order_form_app.h"
+#include "preferences_file.h"
+#include "store_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+// Runs the application in a scratch working directory; its only page is a
+// welcome page that notes what the pages would see, then quits.
+class SettingsRun : public testing::Test, public CPageHost {
+protected:
+    void SetUp() override {
+        m_previousDirectory = std::filesystem::current_path();
+        std::filesystem::current_path(m_dir.Path());
+        std::memset(&g_form, 0, sizeof(g_form));
+        std::memset(&g_catalogHeader, 0, sizeof(g_catalogHeader));
+    }
+    void TearDown() override { std::filesystem::current_path(m_previousDirectory); }
+
+    int ShowPage(PageKind) override {
+        productsSeen = g_catalog != nullptr ? g_catalog->GetCount() : -1;
+        languageSeen = g_form.language;
+        return kEndCancel;
+    }
+
+    class App : public COrderFormApp {
+    public:
+        explicit App(CPageHost& pages) : m_pages(pages) {}
+
+    protected:
+        CPageHost& Pages() override { return m_pages; }
+
+    private:
+        CPageHost& m_pages;
+    };
+
+    ScratchDir m_dir;
+    std::filesystem::path m_previousDirectory;
+    std::int32_t productsSeen = -2;
+    std::int32_t languageSeen = -1;
+};
+
+TEST_F(SettingsRun, LoadsBothFilesFromTheWorkingDirectoryAndSavesAtTheEnd) {
+    FormData stored{};
+    stored.language = 1;
+    SetPStr(stored.city, "Lyon", 255);
+    ASSERT_TRUE(SavePreferencesFile(kPreferencesFileName, stored));
+    CatalogHeader header{};
+    std::memcpy(header.vendorCode, "ZLVO", 4);
+    WriteBE32(header.dataVersion, 4321);
+    const ProductRecord products[2] = {};
+    CMemoryStream catalogue;
+    ASSERT_TRUE(WriteCatalog(catalogue, header, products, 2));
+    WriteFileBytes(kCatalogFileName, catalogue.Bytes());
+
+    App app(*this);
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(productsSeen, 2);
+    EXPECT_EQ(languageSeen, 1);
+    EXPECT_EQ(app.m_strDataVersion, "Data : ZLVO.4 321");
+    EXPECT_EQ(g_catalog, nullptr) << "the catalogue list outlived the run";
+    EXPECT_EQ(app.m_saveError, "");
+
+    FormData saved{};
+    EXPECT_EQ(LoadPreferencesFile(kPreferencesFileName, saved), sizeof(FormData));
+    EXPECT_EQ(PStrText(saved.city), "Lyon");
+}
+
+TEST_F(SettingsRun, WithoutFilesTheRunStartsEmptyAndWritesThePreferences) {
+    App app(*this);
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(productsSeen, 0);
+    EXPECT_EQ(app.m_strDataVersion, "");
+    EXPECT_EQ(ReadFileBytes(kPreferencesFileName).size(), kPreferencesFileSize);
+}
+
+TEST_F(SettingsRun, AFailedSaveIsReportedAndEndsWithAnError) {
+    std::filesystem::create_directory(kPreferencesFileName);
+    App app(*this);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app.Run(), 1);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_NE(app.m_saveError.find(kPreferencesFileName), std::string::npos) << app.m_saveError;
+    EXPECT_NE(printed.find(app.m_saveError), std::string::npos) << printed;
+    EXPECT_EQ(g_catalog, nullptr);
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+// zelvo-catalog: the vendor's tool for the catalogue file shipped beside the
+// program. "build" turns the catalogue JSON into the file; "dump" prints a
+// file as that JSON.
+
+#include "atomic_file.h"
+#include "catalog_check.h"
+#include "catalog_json.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+constexpr int kFailed = 1;
+
+int Report(const std::string& file, const std::string& message) {
+    std::cerr << "zelvo-catalog: " << file << ": " << message << "\n";
+    return kFailed;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot open the file: " + std::generic_category().message(errno ? errno : ENOENT);
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (file.bad()) {
+        error = "cannot read the file";
+        return false;
+    }
+    return true;
+}
+
+// nlohmann's messages start with a bracketed identifier the vendor needs not see.
+std::string WithoutExceptionId(const std::string& message) {
+    const auto end = message.find("] ");
+    return end == std::string::npos ? message : message.substr(end + 2);
+}
+
+int Build(const std::string& input, const std::string& output) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!ReadWholeFile(input, bytes, error))
+        return Report(input, error);
+    nlohmann::ordered_json document;
+    try {
+        document = nlohmann::ordered_json::parse(bytes.begin(), bytes.end());
+    } catch (const nlohmann::json::exception& failure) {
+        return Report(input, WithoutExceptionId(failure.what()));
+    }
+    CatalogContent content;
+    if (!CatalogFromJson(document, content, error))
+        return Report(input, error);
+
+    const FileResult written =
+        WriteFileAtomically(output, "the catalogue file", [&content](CStream& out) {
+            return WriteCatalog(out, content.header, content.products.data(),
+                                content.products.size());
+        });
+    if (!written) {
+        std::cerr << "zelvo-catalog: " << written.message << "\n";
+        return kFailed;
+    }
+    return 0;
+}
+
+int Dump(const std::string& input) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!ReadWholeFile(input, bytes, error))
+        return Report(input, error);
+    const CatalogCheck check = CheckCatalogBytes(bytes);
+    for (const std::string& warning : check.warnings)
+        std::cerr << "zelvo-catalog: " << input << ": warning: " << warning << "\n";
+    if (!check.errors.empty()) {
+        for (const std::string& problem : check.errors)
+            Report(input, problem);
+        return kFailed;
+    }
+    std::cout << CatalogToJson(check.content).dump(2) << "\n";
+    return std::cout.good() ? 0 : kFailed;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Builds the catalogue file that ZELVO On-Line reads, and prints one as JSON."};
+    app.set_version_flag("--version", ZELVO_VERSION);
+    app.require_subcommand(1);
+
+    std::string buildInput;
+    std::string buildOutput = kCatalogFileName;
+    CLI::App* build = app.add_subcommand("build", "Write a catalogue file from catalogue JSON");
+    build->add_option("catalog", buildInput, "The catalogue JSON (UTF-8)")->required();
+    build->add_option("-o,--output", buildOutput, "The catalogue file to write")
+        ->capture_default_str();
+
+    std::string dumpInput;
+    CLI::App* dump = app.add_subcommand("dump", "Print a catalogue file as catalogue JSON");
+    dump->add_option("file", dumpInput, "The catalogue file to read")->required();
+
+    CLI11_PARSE(app, argc, argv);
+    if (build->parsed())
+        return Build(buildInput, buildOutput);
+    return Dump(dumpInput);
+}
