@@ -1,12 +1,12 @@
 #include "pictures.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
 
-const QColor kDialogGrey(212, 208, 200);
 const QColor kPaleGreen(204, 255, 204);
 const QColor kBannerRed(204, 0, 0);
 const QColor kDiscRed(204, 20, 20);
@@ -18,28 +18,36 @@ QPixmap BlankPixmap(QSize logicalSize, qreal devicePixelRatio) {
     return pixmap;
 }
 
+// A line of text centred in `box`, its font made smaller where the line
+// would not fit inside the ellipse.
+void DrawBannerLine(QPainter& painter, const QRectF& box, QFont font, qreal pixelSize,
+                    const QString& text) {
+    font.setPixelSize(std::max(5, static_cast<int>(pixelSize)));
+    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    if (width > box.width())
+        font.setPixelSize(std::max(5, static_cast<int>(pixelSize * box.width() / width)));
+    painter.setFont(font);
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
 void DrawBannerText(QPainter& painter, const QRectF& area, const QString& welcome,
                     const QString& tagline) {
+    painter.setPen(kBannerRed);
     QFont font(QStringLiteral("Sans Serif"));
     font.setBold(true);
-    font.setPixelSize(std::max(6, static_cast<int>(area.height() * 0.30)));
-    painter.setFont(font);
-    painter.setPen(kBannerRed);
-    const QRectF top(area.left(), area.top() + area.height() * 0.12, area.width(),
-                     area.height() * 0.40);
-    painter.drawText(top, Qt::AlignCenter, welcome);
+    const QRectF top(area.left() + area.width() * 0.12, area.top() + area.height() * 0.12,
+                     area.width() * 0.76, area.height() * 0.40);
+    DrawBannerLine(painter, top, font, area.height() * 0.30, welcome);
     font.setBold(false);
     font.setItalic(true);
-    font.setPixelSize(std::max(5, static_cast<int>(area.height() * 0.22)));
-    painter.setFont(font);
-    const QRectF bottom(area.left(), area.top() + area.height() * 0.52, area.width(),
-                        area.height() * 0.36);
-    painter.drawText(bottom, Qt::AlignCenter, tagline);
+    const QRectF bottom(area.left() + area.width() * 0.10, area.top() + area.height() * 0.52,
+                        area.width() * 0.80, area.height() * 0.36);
+    DrawBannerLine(painter, bottom, font, area.height() * 0.22, tagline);
 }
 
 QPixmap DrawBannerPicture(int language, QSize logicalSize, qreal devicePixelRatio) {
+    // Drawn on the page's own background, whatever the desktop's colours.
     QPixmap pixmap = BlankPixmap(logicalSize, devicePixelRatio);
-    pixmap.fill(kDialogGrey);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

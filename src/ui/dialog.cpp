@@ -6,10 +6,12 @@
 #include "multi_line_edit.h"
 #include "static_text.h"
 #include "text_convert.h"
+#include "text_fit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 
 namespace ui {
 
@@ -72,6 +75,43 @@ void CDialog::BuildControls() {
         m_order.push_back(&control);
     }
     setFixedSize(units.ToPixelsX(m_template.width), units.ToPixelsY(m_template.height));
+    for (const ControlTemplate& control : m_template.controls)
+        FitStaticText(control.id);
+}
+
+// The templates were drawn for another font. A static text that needs more
+// room than its rectangle grows into the free space beside it and then below
+// it, and wraps beyond that; it shrinks back when its text gets shorter.
+void CDialog::FitStaticText(int id) {
+    auto* label = qobject_cast<CStaticText*>(GetDlgItem(id));
+    if (!label)
+        return;
+    const DialogUnits units(font());
+    QRect rect;
+    std::vector<QRect> others;
+    for (const ControlTemplate* control : m_order) {
+        const int height = control->kind == ControlKind::DropDownList
+                               ? std::min(control->height, kComboClosedHeight)
+                               : control->height;
+        const QRect place = units.ToPixels(control->x, control->y, control->width, height);
+        if (control->id == id)
+            rect = place;
+        else
+            others.push_back(place);
+    }
+    const int marginX = units.ToPixelsX(4);
+    const int marginY = units.ToPixelsY(4);
+    const TextRoom room{this->rect().adjusted(marginX, marginY, -marginX, -marginY), others,
+                        units.ToPixelsX(2)};
+    const QFontMetricsF metrics(label->font());
+    const QStringList lines = label->PlainText().split(QLatin1Char('\n'));
+    qreal width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    rect = WidenTextRect(rect, static_cast<int>(std::ceil(width)) + 1, label->alignment(), room);
+    const int height = std::max(label->heightForWidth(rect.width()),
+                                static_cast<int>(std::ceil(lines.size() * metrics.height())));
+    label->setGeometry(DeepenTextRect(rect, height, room));
 }
 
 QWidget* CDialog::CreateControl(const ControlTemplate& control) {
@@ -233,6 +273,7 @@ void CDialog::SetDlgItemText(int id, const std::string& text) {
     ++m_writingDepth; // a page's own text updates never re-enter its handlers
     if (auto* label = qobject_cast<CStaticText*>(widget)) {
         label->SetPlainText(value);
+        FitStaticText(id);
     } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         if (line->text() != value)
             line->setText(value);
@@ -277,8 +318,10 @@ bool CDialog::IsDlgItemEnabled(int id) const {
 }
 
 void CDialog::SetDlgItemFont(int id, const QFont& font) {
-    if (QWidget* widget = GetDlgItem(id))
+    if (QWidget* widget = GetDlgItem(id)) {
         widget->setFont(font);
+        FitStaticText(id);
+    }
 }
 
 void CDialog::SetDlgItemPicture(int id, const QPixmap& picture) {
@@ -297,8 +340,14 @@ void CDialog::SetTextColours(int id, std::optional<QColor> textBackground,
 }
 
 void CDialog::FocusDlgItem(int id) {
-    if (QWidget* widget = GetDlgItem(id))
-        widget->setFocus(Qt::OtherFocusReason);
+    QWidget* widget = GetDlgItem(id);
+    if (!widget)
+        return;
+    // Like the platform's focus call, this makes the page the active window
+    // again, for instance after a message box it owned has closed.
+    if (isVisible() && !isActiveWindow())
+        activateWindow();
+    widget->setFocus(Qt::OtherFocusReason);
 }
 
 void CDialog::AddComboString(int id, const std::string& text) {
@@ -315,6 +364,11 @@ void CDialog::SelectAllText(int id) {
         line->selectAll();
     else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
         edit->selectAll();
+}
+
+void CDialog::ScrollCaretIntoView(int id) {
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(GetDlgItem(id)))
+        edit->ensureCursorVisible();
 }
 
 void CDialog::MessageBox(const std::string& text, const std::string& caption) {

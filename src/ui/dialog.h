@@ -52,6 +52,8 @@ public:
     void AddComboString(int id, const std::string& text);
     // Whole text selected in an edit.
     void SelectAllText(int id);
+    // Scrolls an edit so that its caret is in view.
+    void ScrollCaretIntoView(int id);
 
     // A modal message box owned by the page, with an information icon and OK.
     void MessageBox(const std::string& text, const std::string& caption);
@@ -82,6 +84,7 @@ private:
     void BuildControls();
     QWidget* CreateControl(const ControlTemplate& control);
     void FocusFirstTabStop();
+    void FitStaticText(int id);
     void ConnectStandardButtons();
     bool NotificationsBlocked() const { return m_writingDepth > 0; }
     QWidget* DefaultButton() const;

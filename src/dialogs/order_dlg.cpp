@@ -1,0 +1,290 @@
+#include "order_dlg.h"
+
+#include "../res/order_template.h"
+#include "catalog_product.h"
+#include "data_exchange.h"
+#include "expiry_years.h"
+#include "form_data.h"
+#include "order_form_app.h"
+#include "order_rules.h"
+#include "product_list_model.h"
+#include "shared_resources.h"
+#include "string_table.h"
+#include "text_rule_validator.h"
+
+#include <QDate>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kLines = kOrderLines;
+constexpr int kIdProduct[kLines] = {1044, 1046, 1048, 1050};
+constexpr int kIdQuantity[kLines] = {1055, 1056, 1057, 1058};
+constexpr int kIdUnitPrice[kLines] = {1060, 1061, 1067, 1069};
+constexpr int kIdSubtotal[kLines] = {1059, 1062, 1068, 1070};
+constexpr int kIdDescription[kLines] = {1063, 1071, 1072, 1073};
+constexpr int kIdCardGroup[4] = {1079, 1080, 1081, 1082};
+constexpr int kIdOtherText[2] = {1065, 1074};
+constexpr int kIdOtherAmount[2] = {1066, 1075};
+constexpr int kIdExpiryMonth = 1083;
+constexpr int kIdExpiryYear = 1084;
+constexpr int kIdFees = 1076;
+constexpr int kIdTotal = 1077;
+constexpr int kIdDataVersion = 1013;
+constexpr int kIdOrder = 1016;
+
+constexpr int kCardGroupMaximum = 4;
+constexpr int kStoredCardGroupMaximum = 31;
+constexpr int kOtherTextMaximum = 63;
+constexpr int kStrCaption = 301;
+
+constexpr int kBoldControls[] = {1021, kIdOrder, kIdTotal, kIdFees, 1078};
+
+struct LocalisedControl {
+    int id;
+    int base;
+};
+
+// With the third language the subtotal heading reads 234: its base has no
+// third entry.
+constexpr LocalisedControl kLocalisedControls[] = {
+    {1021, 220},
+    {1095, 223},
+    {1096, 226},
+    {1097, 229},
+    {1098, 232},
+    {1099, 234},
+    {1085, 237},
+    {1086, 240},
+    {1078, 243},
+    {1100, 246},
+    {1101, 249},
+    {kIdOrder, 252},
+    {ui::kIdCancel, kStrCancel},
+};
+
+bool QuantityAllowed(const std::string& text) {
+    std::uint32_t quantity = 0;
+    return !ui::ParseUnsignedField(text, quantity) || quantity <= kMaxQuantity;
+}
+
+bool AmountAllowed(const std::string& text) {
+    return ParseAmount(text).has_value();
+}
+
+std::string TwoDigits(int value) {
+    return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+}
+
+} // namespace
+
+COrderDlg::COrderDlg() : CDialog(kOrderTemplate) {
+    ConnectHandlers();
+    LimitTyping();
+}
+
+COrderDlg::~COrderDlg() = default;
+
+void COrderDlg::ConnectHandlers() {
+    for (int line = 0; line < kLines; ++line) {
+        OnSelectionChanged(kIdProduct[line], [this, line] { OnSelchangeProduct(line); });
+        OnTextChanged(kIdQuantity[line], [this, line] { OnChangeQuantity(line); });
+    }
+    for (int id : kIdOtherAmount)
+        OnTextChanged(id, [this] { OnChangeOtherAmount(); });
+    OnClicked(kIdOrder, [this] { OnOrder(); });
+    for (int id : kIdCardGroup)
+        OnTextChanged(id, [this] { OnChangeCardGroup(); });
+}
+
+// The edits refuse what the form could not keep: a quantity beyond what the
+// payload carries, an amount beyond the form's 32 bits, a free-line text
+// longer than the form stores.
+void COrderDlg::LimitTyping() {
+    for (int id : kIdQuantity)
+        CTextRuleValidator::Attach(qobject_cast<QLineEdit*>(GetDlgItem(id)), QuantityAllowed);
+    for (int id : kIdOtherAmount)
+        CTextRuleValidator::Attach(qobject_cast<QLineEdit*>(GetDlgItem(id)), AmountAllowed);
+    for (int id : kIdOtherText) {
+        if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id)))
+            edit->setMaxLength(kOtherTextMaximum);
+    }
+}
+
+void COrderDlg::DoDataExchange(ui::CDataExchange& exchange) {
+    for (int line = 0; line < kLines; ++line)
+        exchange.Text(kIdDescription[line], m_description[line]);
+    for (int line = 0; line < kLines; ++line)
+        exchange.ComboIndex(kIdProduct[line], m_product[line]);
+    for (int line = 0; line < kLines; ++line)
+        exchange.Text(kIdQuantity[line], m_quantity[line]);
+    for (int group = 0; group < 4; ++group) {
+        exchange.Text(kIdCardGroup[group], m_cardGroup[group]);
+        exchange.MaxChars(kIdCardGroup[group], m_cardGroup[group], kCardGroupMaximum);
+    }
+    exchange.ComboIndex(kIdExpiryMonth, m_expiryMonth);
+    exchange.ComboIndex(kIdExpiryYear, m_expiryYear);
+    for (int line = 0; line < kLines; ++line)
+        exchange.Text(kIdUnitPrice[line], m_unitPrice[line]);
+    for (int line = 0; line < kLines; ++line)
+        exchange.Text(kIdSubtotal[line], m_subtotal[line]);
+    exchange.Text(kIdTotal, m_total);
+    exchange.Text(kIdFees, m_fees);
+    exchange.Text(kIdOtherText[0], m_otherText[0]);
+    exchange.Text(kIdOtherText[1], m_otherText[1]);
+    exchange.Text(kIdOtherAmount[0], m_otherAmount[0]);
+    exchange.Text(kIdOtherAmount[1], m_otherAmount[1]);
+    exchange.Text(kIdDataVersion, m_dataVersion);
+}
+
+bool COrderDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetCaption(LocalisedText(kStrCaption));
+    setWindowIcon(ui::ProgramIcon());
+    for (int id : kBoldControls)
+        SetDlgItemFont(id, ui::BoldFont());
+    FillLists();
+    LoadForm();
+    for (int line = 0; line < kLines; ++line) {
+        UpdateLine(line);
+        ShowDescription(m_product[line], line);
+    }
+    m_dataVersion = TheApp() ? TheApp()->m_strDataVersion : std::string();
+    UpdateData(false);
+    UpdateOrderButton();
+    LocaliseTexts();
+    return true;
+}
+
+void COrderDlg::FillLists() {
+    m_products = new CProductListModel(LocalisedText(kStrNone), this);
+    for (int id : kIdProduct)
+        m_products->AttachTo(GetComboBox(id));
+    for (int month = 1; month <= 12; ++month)
+        AddComboString(kIdExpiryMonth, TwoDigits(month));
+    const int lastYear = LastExpiryYear(QDate::currentDate().year());
+    for (int year = kFirstExpiryYear; year <= lastYear; ++year)
+        AddComboString(kIdExpiryYear, std::to_string(year));
+}
+
+// The card always starts empty, on the current year; the rest is the order
+// last stored.
+void COrderDlg::LoadForm() {
+    for (int line = 0; line < kLines; ++line) {
+        m_product[line] = g_form.productIndex[line];
+        m_quantity[line] = OrderQuantity(g_form.quantity[line]);
+    }
+    for (int j = 0; j < 2; ++j) {
+        m_otherText[j] = PStrText(g_form.other[j].otherText);
+        m_otherAmount[j] =
+            FormatAmount(AmountFromField(LoadBigEndian(g_form.other[j].otherAmount)));
+    }
+    m_expiryYear = ExpiryYearIndex(QDate::currentDate().year());
+}
+
+void COrderDlg::OnSelchangeProduct(int line) {
+    UpdateData(true);
+    UpdateLine(line);
+    ShowDescription(m_product[line], line);
+    UpdateData(false);
+    UpdateOrderButton();
+}
+
+void COrderDlg::OnChangeQuantity(int line) {
+    UpdateData(true);
+    UpdateLine(line);
+    UpdateData(false);
+    UpdateOrderButton();
+}
+
+// The typed amount stays as typed; only the total follows it.
+void COrderDlg::OnChangeOtherAmount() {
+    UpdateData(true);
+    m_total = TotalText();
+    UpdateData(false);
+}
+
+void COrderDlg::OnChangeCardGroup() {
+    UpdateData(true);
+    UpdateOrderButton();
+}
+
+void COrderDlg::OnOrder() {
+    UpdateData(true);
+    StoreOrder();
+    EndDialog(kEndOrder);
+}
+
+void COrderDlg::UpdateLine(int line) {
+    ProductRecord record;
+    ReadProduct(m_product[line], record);
+    const std::uint32_t unitPrice = UnitPrice(record);
+    m_unitPrice[line] = FormatAmount(unitPrice);
+    m_subtotalValue[line] = LineSubtotal(unitPrice, OrderQuantity(m_quantity[line]));
+    m_subtotal[line] = FormatAmount(m_subtotalValue[line]);
+
+    // The fees depend on every line, whichever one changed.
+    OrderLine lines[kLines];
+    for (int j = 0; j < kLines; ++j) {
+        lines[j] = OrderLine{m_product[j], m_quantity[j], false};
+        if (m_product[j] != 0 && m_quantity[j] != 0) {
+            ProductRecord other;
+            ReadProduct(m_product[j], other);
+            lines[j].isPackage = IsPackage(other);
+        }
+    }
+    m_feesValue = OrderPaysFees(lines) ? Fees(g_catalogHeader) : 0;
+    m_fees = FormatAmount(m_feesValue);
+    m_total = TotalText();
+}
+
+Hundredths COrderDlg::ComputeTotal() const {
+    const std::int32_t others[] = {ParseAmount(m_otherAmount[0]).value_or(0),
+                                   ParseAmount(m_otherAmount[1]).value_or(0)};
+    return OrderTotal(m_subtotalValue, m_feesValue, others);
+}
+
+std::string COrderDlg::TotalText() const {
+    return FormatAmount(ComputeTotal()) + ' ' + PStrText(g_catalogHeader.currency);
+}
+
+// The no-product item leaves the line's previous description in place.
+void COrderDlg::ShowDescription(int recordNumber, int line) {
+    if (recordNumber == 0)
+        return;
+    ProductRecord record;
+    ReadProduct(recordNumber, record);
+    m_description[line] = PStrText(record.description);
+}
+
+void COrderDlg::UpdateOrderButton() {
+    OrderLine lines[kLines];
+    for (int line = 0; line < kLines; ++line)
+        lines[line] = OrderLine{m_product[line], m_quantity[line], false};
+    EnableDlgItem(kIdOrder, OrderButtonEnabled(lines, m_cardGroup));
+}
+
+void COrderDlg::StoreOrder() {
+    g_form.isRegistration = 0;
+    for (int line = 0; line < kLines; ++line)
+        g_form.quantity[line] = m_quantity[line];
+    for (int line = 0; line < kLines; ++line)
+        g_form.productIndex[line] = m_product[line];
+    for (int j = 0; j < 2; ++j) {
+        OtherProductLine& other = g_form.other[j];
+        CStrToPStr(m_otherText[j].c_str(), other.otherText, kOtherTextMaximum);
+        // The edits never hold an amount the field cannot keep; should one
+        // arrive all the same, the stored amount stays as it was.
+        if (const auto amount = ParseAmount(m_otherAmount[j]))
+            StoreBigEndian(other.otherAmount, FieldFromAmount(*amount));
+    }
+    for (int group = 0; group < 4; ++group)
+        CStrToPStr(m_cardGroup[group].c_str(), g_form.cardGroup[group], kStoredCardGroupMaximum);
+    g_form.expiryMonth = static_cast<std::int16_t>(m_expiryMonth);
+    g_form.expiryYear = static_cast<std::int16_t>(m_expiryYear);
+}
+
+void COrderDlg::LocaliseTexts() {
+    for (const LocalisedControl& control : kLocalisedControls)
+        SetDlgItemText(control.id, LocalisedText(control.base));
+}

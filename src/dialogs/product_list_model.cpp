@@ -1,0 +1,49 @@
+#include "product_list_model.h"
+
+#include "catalog_product.h"
+#include "text_convert.h"
+
+#include <QComboBox>
+#include <QListView>
+#include <QSignalBlocker>
+
+CProductListModel::CProductListModel(const std::string& noProductText, QObject* parent)
+    : QAbstractListModel(parent), m_noProductText(ui::ToQString(noProductText)),
+      m_productCount(CatalogCount()), m_names(static_cast<std::size_t>(m_productCount)) {}
+
+int CProductListModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid() || m_productCount == 0)
+        return 0;
+    return m_productCount + 1;
+}
+
+QVariant CProductListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole)
+        return {};
+    return index.row() == 0 ? m_noProductText : Name(index.row());
+}
+
+const QString& CProductListModel::Name(int row) const {
+    std::optional<QString>& name = m_names[static_cast<std::size_t>(row - 1)];
+    if (!name) {
+        ProductRecord record;
+        ReadProduct(row, record);
+        name = ui::ToQString(PStrText(record.name));
+    }
+    return *name;
+}
+
+void CProductListModel::AttachTo(QComboBox* list) {
+    if (!list)
+        return;
+    {
+        // Taking the model selects its first row; that is no choice of the
+        // customer's, so the page hears nothing of it.
+        const QSignalBlocker quiet(list);
+        list->setModel(this);
+    }
+    // Rows of one height let the opened list place a large catalogue without
+    // measuring every name.
+    if (auto* view = qobject_cast<QListView*>(list->view()))
+        view->setUniformItemSizes(true);
+}

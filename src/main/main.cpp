@@ -1,0 +1,14 @@
+// ZELVO On-Line: the customer's order form, run as a loop of modal pages.
+
+#include "../res/pictures.h"
+#include "gui_app.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zelvo-online"));
+    QApplication::setWindowIcon(DrawProgramIcon());
+    CGuiApp app;
+    return app.Run();
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Dialog template 130: the address page.
+
+#include "dialog_template.h"
+
+extern const ui::DialogTemplate kAddressTemplate;

@@ -1,0 +1,29 @@
+#include "email_template.h"
+
+namespace {
+
+using ui::ControlKind;
+using ui::ControlTemplate;
+
+constexpr ControlTemplate kControls[] = {
+    {-1, ControlKind::Icon, "", 7, 7, 20, 20, ui::kNone, 134},
+    {1021, ControlKind::LeftText,
+     "Les donn\xE9"
+     "es ont \xE9t\xE9 crypt\xE9"
+     "es et plac\xE9"
+     "es dans le presse-papier.",
+     35, 12, 308, 8},
+    {1090, ControlKind::Edit, "", 7, 33, 340, 210,
+     ui::kMultiLine | ui::kReadOnly | ui::kVScrollBar},
+    {1009, ControlKind::LeftText,
+     "Pour commander (ou enregistrer), envoyer un email \xE0\n\"sales@zelvo.example\" et:\n"
+     "-> Collez le contenu du presse papier (Ctrl+V) dans le corps du message.",
+     7, 252, 340, 39},
+    {ui::kIdOk, ControlKind::PushButton, "Continuer", 279, 293, 68, 14, ui::kDefaultButton},
+    {ui::kIdCancel, ControlKind::PushButton, "Quitter", 205, 293, 68, 14},
+};
+
+} // namespace
+
+// The page reaches 7 units beyond its right and bottom controls.
+const ui::DialogTemplate kEmailTemplate{139, 354, 314, "ZELVO On-Line - E-Mail", kControls};

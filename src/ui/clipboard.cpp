@@ -1,0 +1,15 @@
+#include "clipboard.h"
+
+#include "text_convert.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace ui {
+
+void SetClipboardText(const std::string& text) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(ToQString(text), QClipboard::Clipboard);
+}
+
+} // namespace ui

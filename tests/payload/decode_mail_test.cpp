@@ -1,0 +1,331 @@
+#include "decode_fixtures.h"
+#include "decode_run.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct Decoded {
+    std::vector<Json> objects;
+    std::string errors;
+    DecodeTally tally;
+};
+
+Decoded Decode(const std::string& text) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    Decoded decoded;
+    decoded.tally = DecodeInput("mail.txt", text, {}, out, errors);
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        decoded.objects.push_back(Json::parse(line));
+    decoded.errors = errors.str();
+    return decoded;
+}
+
+Json WithoutSource(Json object) {
+    object.erase("source");
+    return object;
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::vector<std::string> SplitCrLf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+std::string EachLine(const std::string& text,
+                     const std::function<std::string(const std::string&)>& change) {
+    std::string out;
+    for (const std::string& line : SplitCrLf(text))
+        out += change(line) + "\r\n";
+    return out;
+}
+
+std::string Rewrapped(const std::string& text, std::size_t width) {
+    return EachLine(text, [width](const std::string& line) {
+        std::string out;
+        for (std::size_t at = 0; at < line.size(); at += width)
+            out += (at ? "\r\n" : "") + line.substr(at, width);
+        return out;
+    });
+}
+
+// The letter lines joined into one, as a mail program that reflows text does.
+std::string JoinedLetterLines(const std::string& text, const std::string& glue) {
+    const std::size_t start = text.find("{#ZVQ#}\r\n") + 9;
+    const std::size_t end = text.find("*******>>", start);
+    return text.substr(0, start) + Replace(text.substr(start, end - start), "\r\n", glue) +
+           text.substr(end);
+}
+
+std::string QuotedPrintable(const std::string& text, bool withHeaders) {
+    std::string body;
+    for (const std::string& line : SplitCrLf(text)) {
+        std::string encoded;
+        for (unsigned char c : line) {
+            static const char digits[] = "0123456789ABCDEF";
+            if (c == '=' || c >= 0x80)
+                encoded += std::string("=") + digits[c >> 4] + digits[c & 15];
+            else
+                encoded += static_cast<char>(c);
+        }
+        for (std::size_t at = 0; at < encoded.size(); at += 30)
+            body += encoded.substr(at, 30) + (at + 30 < encoded.size() ? "=\r\n" : "\r\n");
+    }
+    if (!withHeaders)
+        return body;
+    return "From: Ann Lee <ann@example.com>\r\nSubject: On Line Order\r\nMIME-Version: 1.0\r\n"
+           "Content-Type: text/plain; charset=windows-1252\r\n"
+           "Content-Transfer-Encoding: quoted-printable\r\n\r\n" +
+           body;
+}
+
+std::string Base64(const std::string& bytes) {
+    static const char alphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        std::uint32_t group = 0;
+        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+        for (std::size_t k = 0; k < 3; ++k)
+            group = (group << 8) | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+        for (std::size_t k = 0; k < 4; ++k)
+            out += k <= n ? alphabet[(group >> (18 - 6 * k)) & 63] : '=';
+        if ((i / 3 + 1) % 19 == 0)
+            out += "\r\n";
+    }
+    return out + "\r\n";
+}
+
+std::string Multipart(const std::string& type, const std::vector<std::string>& parts) {
+    std::string mail = "From: ann@example.com\r\nSubject: Order\r\nMIME-Version: 1.0\r\n"
+                       "Content-Type: " +
+                       type +
+                       ";\r\n boundary=\"zz-42\"\r\n\r\n"
+                       "This is a multi-part message in MIME format.\r\n";
+    for (const std::string& part : parts)
+        mail += "--zz-42\r\n" + part;
+    return mail + "--zz-42--\r\n";
+}
+
+std::string HtmlOf(const std::string& text) {
+    std::string html = "<html><body><blockquote>";
+    for (const std::string& line : SplitCrLf(text))
+        html += "&gt; " + Replace(Replace(line, "<", "&lt;"), ">", "&gt;") + "<br>\r\n";
+    return html + "</blockquote></body></html>\r\n";
+}
+
+std::string Mbox(const std::vector<std::string>& bodies) {
+    std::string mbox;
+    for (const std::string& body : bodies)
+        mbox += "From ann@example.com Tue Nov 14 22:15:00 2023\nSubject: x\n\n" +
+                Replace(body, "\r\n", "\n") + "\n";
+    return mbox;
+}
+
+struct MangleCase {
+    const char* name;
+    std::function<std::string(const std::string&)> mangle;
+    std::size_t orders;
+};
+
+class MangledMail : public testing::TestWithParam<MangleCase> {};
+
+TEST_P(MangledMail, StillGivesTheOrder) {
+    const std::string text = SampleOrderText();
+    const Decoded reference = Decode(text);
+    ASSERT_EQ(reference.objects.size(), 1u);
+    const Decoded decoded = Decode(GetParam().mangle(text));
+    EXPECT_EQ(decoded.errors, "");
+    ASSERT_EQ(decoded.objects.size(), GetParam().orders);
+    for (const Json& object : decoded.objects)
+        EXPECT_EQ(WithoutSource(object), WithoutSource(reference.objects[0]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MailPrograms, MangledMail,
+    testing::Values(
+        MangleCase{"AsWritten", [](const std::string& t) { return t; }, 1},
+        MangleCase{"LineFeeds", [](const std::string& t) { return Replace(t, "\r\n", "\n"); }, 1},
+        MangleCase{"CarriageReturns", [](const std::string& t) { return Replace(t, "\r\n", "\r"); },
+                   1},
+        MangleCase{"QuotedOnce",
+                   [](const std::string& t) {
+                       return EachLine(t, [](const std::string& l) { return "> " + l; });
+                   },
+                   1},
+        MangleCase{"QuotedTwice",
+                   [](const std::string& t) {
+                       return EachLine(t, [](const std::string& l) { return ">> " + l; });
+                   },
+                   1},
+        MangleCase{"TrailingBlanks",
+                   [](const std::string& t) {
+                       return EachLine(t, [](const std::string& l) { return l + " \t "; });
+                   },
+                   1},
+        MangleCase{"RewrappedAt18", [](const std::string& t) { return Rewrapped(t, 18); }, 1},
+        MangleCase{"JoinedWithBlanks",
+                   [](const std::string& t) { return JoinedLetterLines(t, " "); }, 1},
+        MangleCase{"JoinedWithoutBlanks",
+                   [](const std::string& t) { return JoinedLetterLines(t, ""); }, 1},
+        MangleCase{"AllOnOneLine", [](const std::string& t) { return Replace(t, "\r\n", " "); }, 1},
+        MangleCase{"QuotedPrintableMail",
+                   [](const std::string& t) { return QuotedPrintable(t, true); }, 1},
+        MangleCase{"SoftBreaksWithoutHeaders",
+                   [](const std::string& t) { return QuotedPrintable(t, false); }, 1},
+        MangleCase{"Base64Part",
+                   [](const std::string& t) {
+                       return Multipart("multipart/mixed",
+                                        {"Content-Type: text/plain\r\n"
+                                         "Content-Transfer-Encoding: base64\r\n\r\n" +
+                                         Base64(t)});
+                   },
+                   1},
+        MangleCase{"PlainAndHtmlAlternatives",
+                   [](const std::string& t) {
+                       return Multipart("multipart/alternative",
+                                        {"Content-Type: text/plain\r\n\r\n" + t,
+                                         "Content-Type: text/html\r\n\r\n" + HtmlOf(t)});
+                   },
+                   1},
+        MangleCase{"HtmlOnlyQuoted",
+                   [](const std::string& t) {
+                       return Multipart("multipart/related",
+                                        {"Content-Type: text/html; charset=utf-8\r\n"
+                                         "Content-Transfer-Encoding: quoted-printable\r\n\r\n" +
+                                         QuotedPrintable(HtmlOf(t), false)});
+                   },
+                   1},
+        MangleCase{"MboxWithSeveralMessages",
+                   [](const std::string& t) {
+                       return Mbox({"No order here.\r\n", t,
+                                    EachLine(t, [](const std::string& l) { return "> " + l; })});
+                   },
+                   2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DecodeMail, MboxErrorsNameTheMessage) {
+    std::string damaged = SampleOrderText();
+    damaged[damaged.find("{#ZVQ#}") + 12] = 'Z';
+    const Decoded decoded = Decode(Mbox({SampleOrderText(), damaged}));
+    EXPECT_EQ(decoded.objects.size(), 1u);
+    EXPECT_EQ(decoded.objects[0]["source"]["message"], 1);
+    EXPECT_NE(decoded.errors.find("mail.txt: message 2: block at line "), std::string::npos)
+        << decoded.errors;
+    EXPECT_NE(decoded.errors.find("bad letter 'Z'"), std::string::npos) << decoded.errors;
+}
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Toggled(Bytes payload) { // scrambled <-> plain
+    for (std::size_t i = 1; i < payload.size(); ++i)
+        payload[i] ^= payload[0];
+    return payload;
+}
+
+// Changes the unscrambled payload and scrambles it again.
+std::string ChangedPlain(const std::function<void(Bytes&)>& change) {
+    Bytes plain = Toggled(SampleOrderPayload());
+    change(plain);
+    return BlockText(Toggled(plain));
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<std::string()> block;
+    const char* fault;
+};
+
+class DamagedBlock : public testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedBlock, IsReportedAndTheNextBlockStillRead) {
+    const std::string text =
+        "Hello\r\n" + GetParam().block() + "\r\n" + BlockText(SampleOrderPayload());
+    const Decoded decoded = Decode(text);
+    EXPECT_EQ(decoded.tally.failed, 1);
+    EXPECT_EQ(decoded.objects.size(), 1u);
+    EXPECT_NE(decoded.errors.find("mail.txt: block at line 2: "), std::string::npos)
+        << decoded.errors;
+    EXPECT_NE(decoded.errors.find(GetParam().fault), std::string::npos) << decoded.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DamagedBlock,
+    testing::Values(
+        DamageCase{"BadLetter",
+                   [] {
+                       std::string b = BlockText(SampleOrderPayload());
+                       b[30] = 'q';
+                       return b;
+                   },
+                   "bad letter 'q' in line 3"},
+        DamageCase{"LetterMissing",
+                   [] {
+                       std::string b = BlockText(SampleOrderPayload());
+                       return b.erase(30, 1);
+                   },
+                   "odd number of letters"},
+        DamageCase{"LinesMissing",
+                   [] {
+                       Bytes payload = SampleOrderPayload();
+                       payload.resize(payload.size() - 30);
+                       return BlockText(payload);
+                   },
+                   "truncated: the header announces"},
+        DamageCase{"HeaderCut", [] { return BlockText(Bytes(5, 1)); }, "fewer than the 12"},
+        DamageCase{"ExtraLetters",
+                   [] {
+                       Bytes payload = SampleOrderPayload();
+                       payload.push_back(0);
+                       return BlockText(payload);
+                   },
+                   "packedLength mismatch"},
+        DamageCase{"RecordLengthTooLarge", [] { return ChangedPlain([](Bytes& p) { ++p[5]; }); },
+                   "recordLength mismatch"},
+        DamageCase{"RecordLengthTooSmall", [] { return ChangedPlain([](Bytes& p) { --p[5]; }); },
+                   "recordLength mismatch"},
+        DamageCase{"Checksum", [] { return ChangedPlain([](Bytes& p) { p[11] ^= 4; }); },
+                   "checksum mismatch"},
+        DamageCase{"CodeStreamCut",
+                   [] {
+                       return ChangedPlain([](Bytes& p) {
+                           p.resize(p.size() - 3);
+                           WriteBE16(&p[6], static_cast<std::uint16_t>(p.size() - 12));
+                       });
+                   },
+                   "code stream is truncated"},
+        DamageCase{"KeyOfAnotherClock",
+                   [] {
+                       const auto catalog = SampleCatalog();
+                       const auto record = BuildPayloadRecord(kOrderClock, SampleOrder(),
+                                                              SampleHeader(), catalog.get());
+                       return BlockText(PackPayload(record, kOrderClock + 1));
+                   },
+                   "key mismatch"},
+        DamageCase{"NoClosingLine",
+                   [] {
+                       const std::string b = BlockText(SampleOrderPayload());
+                       return b.substr(0, b.find("*******>>"));
+                   },
+                   "no closing line"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,222 @@
+#include "byte_stream.h"
+#include "cp1252.h"
+#include "decode_fixtures.h"
+#include "preferences_file.h"
+#include "tool_runner.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+const std::vector<ProductRecord> kProducts = {
+    MakeProduct(101, 2900, false, "Agenda"), MakeProduct(0xFEDCBA98, 1999, false, "Carnet"),
+    MakeProduct(900, 11900, true, "Coffret"), MakeProduct(302, 2490, false, "Mise \xE0 jour")};
+
+void WritePrefs(const std::filesystem::path& path, const FormData& form) {
+    CMemoryStream stream;
+    ASSERT_TRUE(WritePreferences(stream, form));
+    WriteWholeFile(path, std::string(stream.Bytes().begin(), stream.Bytes().end()));
+}
+
+void WriteCatalogFile(const std::filesystem::path& path) {
+    CMemoryStream stream;
+    ASSERT_TRUE(WriteCatalog(stream, SampleHeader(), kProducts.data(), kProducts.size()));
+    WriteWholeFile(path, std::string(stream.Bytes().begin(), stream.Bytes().end()));
+}
+
+// Every field the payload carries, filled with something recognisable.
+FormData EveryField(bool registration) {
+    FormData form{};
+    form.customerRef = -77;
+    form.language = registration ? 0 : 1;
+    form.isRegistration = registration ? 1 : 0;
+    const char* const texts[] = {
+        "Zo\xE9",        "Dupr\xE9",        "Caf\xE9 & Co",   "1 place Bellecour",
+        "B\xE2timent B", "69002",           "Lyon",           "Rh\xF4ne",
+        "France",        "zoe@example.com", "+33 4 00 00 00", "+33 4 11 11 11"};
+    std::uint8_t* const fields[] = {form.forename, form.name,    form.company, form.address1,
+                                    form.address2, form.zipCode, form.city,    form.state,
+                                    form.country,  form.email,   form.phone,   form.fax};
+    for (int i = 0; i < 12; ++i)
+        SetPStr(fields[i], texts[i], i == 8 ? 254 : 255);
+    for (int i = 0; i < 5; ++i) {
+        form.productIndex[i] = 1 + i % 4;
+        form.quantity[i] = static_cast<std::uint32_t>(10 * i + 1);
+        SetPStr(form.serial[i], "SN-" + std::to_string(i) + "-\xE9", 31);
+    }
+    for (int i = 0; i < 4; ++i)
+        SetPStr(form.cardGroup[i], std::to_string(4970 + i), 31);
+    form.expiryMonth = 6;
+    form.expiryYear = 27;
+    SetPStr(form.other[0].otherText, "Formation \xE0 Lyon", 63);
+    StoreBigEndian(form.other[0].otherAmount, 45050);
+    SetPStr(form.other[1].otherText, "Remise", 63);
+    StoreBigEndian(form.other[1].otherAmount, static_cast<std::uint32_t>(-1000));
+    return form;
+}
+
+std::string Utf8(const std::uint8_t* field, std::size_t size) {
+    return Cp1252ToUtf8(PStrText(field, size));
+}
+
+void ExpectAddress(const Json& address, const FormData& form) {
+    EXPECT_EQ(address["forename"], Utf8(form.forename, 256));
+    EXPECT_EQ(address["name"], Utf8(form.name, 256));
+    EXPECT_EQ(address["company"], Utf8(form.company, 256));
+    EXPECT_EQ(address["address1"], Utf8(form.address1, 256));
+    EXPECT_EQ(address["address2"], Utf8(form.address2, 256));
+    EXPECT_EQ(address["zipCode"], Utf8(form.zipCode, 256));
+    EXPECT_EQ(address["city"], Utf8(form.city, 256));
+    EXPECT_EQ(address["state"], Utf8(form.state, 256));
+    EXPECT_EQ(address["country"], Utf8(form.country, 255));
+    EXPECT_EQ(address["email"], Utf8(form.email, 256));
+    EXPECT_EQ(address["phone"], Utf8(form.phone, 256));
+    EXPECT_EQ(address["fax"], Utf8(form.fax, 256));
+}
+
+void ExpectLines(const Json& lines, const FormData& form, bool registration) {
+    ASSERT_EQ(lines.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        const Json& line = lines[i];
+        const ProductRecord& product = kProducts[form.productIndex[i] - 1];
+        EXPECT_EQ(line["line"], i + 1);
+        EXPECT_EQ(line["productId"], ProductId(product));
+        EXPECT_EQ(line["unitPrice"], UnitPrice(product));
+        EXPECT_EQ(line["quantity"], form.quantity[i]);
+        if (registration)
+            EXPECT_EQ(line["serial"], Utf8(form.serial[i], 32));
+        else
+            EXPECT_FALSE(line.contains("serial"));
+    }
+}
+
+void ExpectEveryField(const Json& order, const FormData& form) {
+    const bool registration = form.isRegistration != 0;
+    EXPECT_EQ(order["mode"], registration ? "registration" : "order");
+    EXPECT_EQ(order["timeStamp"], 1700000000);
+    EXPECT_EQ(order["time"], "2023-11-14T22:13:20Z");
+    EXPECT_EQ(order["catalog"],
+              Json::parse(R"({"dataVersion": 12345, "vendorCode": "ABCD", "auxWord": 41394,
+                              "currency": "EUR", "fees": 71536, "auxLong1": 3250766788,
+                              "auxLong2": 3520254932})"));
+    EXPECT_EQ(order["customerRef"], form.customerRef);
+    EXPECT_EQ(order["language"], form.language);
+    ExpectAddress(order["address"], form);
+    ExpectLines(order["lines"], form, registration);
+    EXPECT_EQ(order["packageFees"], 0x1770);
+    if (registration) {
+        EXPECT_FALSE(order.contains("cardGroups"));
+    } else {
+        EXPECT_EQ(order["cardGroups"], Json::parse(R"(["4970", "4971", "4972", "4973"])"));
+    }
+    EXPECT_EQ(order["expiryMonth"], form.expiryMonth + 1);
+    EXPECT_EQ(order["expiryYear"], form.expiryYear + 2000);
+    EXPECT_EQ(order["otherLines"], Json::parse(R"([{"text": "Formation à Lyon", "amount": 45050},
+                              {"text": "Remise", "amount": -1000}])"));
+}
+
+class MailToDecode : public testing::TestWithParam<bool> {};
+
+TEST_P(MailToDecode, GivesBackEveryFieldOfTheForm) {
+    const CScratchDirectory dir;
+    const FormData form = EveryField(GetParam());
+    WritePrefs(dir / "form.prefs", form);
+    WriteCatalogFile(dir / "catalog.data");
+    const ToolRun mail = RunTool(dir, ZELVO_MAIL_EXE,
+                                 "--prefs " + Quoted(dir / "form.prefs") + " --catalog " +
+                                     Quoted(dir / "catalog.data") + " --time 1700000000");
+    ASSERT_EQ(mail.status, 0) << mail.errors;
+    EXPECT_NE(mail.out.find("\r\n{#ZVQ#}\r\n"), std::string::npos);
+    WriteWholeFile(dir / "mail.txt", mail.out);
+
+    const ToolRun decode = RunTool(dir, ZELVO_DECODE_EXE, Quoted(dir / "mail.txt"));
+    ASSERT_EQ(decode.status, 0) << decode.errors;
+    const Json order = Json::parse(decode.out);
+    EXPECT_EQ(order["source"]["line"], 12); // after 6 readable lines and 5 product names
+    ExpectEveryField(order, form);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MailToDecode, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Registration" : "Order"; });
+
+TEST(ZelvoMail, WritesUtf8WithCrLf) {
+    const CScratchDirectory dir;
+    WritePrefs(dir / "form.prefs", EveryField(false));
+    WriteCatalogFile(dir / "catalog.data");
+    const ToolRun mail = RunTool(dir, ZELVO_MAIL_EXE,
+                                 "--prefs " + Quoted(dir / "form.prefs") + " --catalog " +
+                                     Quoted(dir / "catalog.data") + " --time 1700000000");
+    ASSERT_EQ(mail.status, 0);
+    EXPECT_EQ(mail.out.rfind("Merci pour votre commande/enregistrement.\r\n", 0), 0u);
+    EXPECT_NE(mail.out.find("\") \xC3\xA0  \"orders@example.com\"\r\n"), std::string::npos);
+    EXPECT_NE(mail.out.find("\r\nMise \xC3\xA0 jour\r\n"), std::string::npos);
+    EXPECT_EQ(mail.out.substr(mail.out.size() - 11), "*******>>\r\n");
+}
+
+TEST(ZelvoMail, RefusesMissingAndForeignFiles) {
+    const CScratchDirectory dir;
+    WritePrefs(dir / "form.prefs", EveryField(false));
+    WriteCatalogFile(dir / "catalog.data");
+    WriteWholeFile(dir / "foreign", "OLD1 and more bytes");
+    const auto run = [&](const std::string& prefs, const std::string& catalog) {
+        return RunTool(dir, ZELVO_MAIL_EXE,
+                       "--prefs " + Quoted(dir / prefs) + " --catalog " + Quoted(dir / catalog));
+    };
+    ToolRun missing = run("none.prefs", "catalog.data");
+    EXPECT_NE(missing.status, 0);
+    EXPECT_NE(missing.errors.find("none.prefs: no such file"), std::string::npos);
+    ToolRun foreign = run("form.prefs", "foreign");
+    EXPECT_NE(foreign.status, 0);
+    EXPECT_NE(foreign.errors.find("foreign: not a catalogue file"), std::string::npos);
+    EXPECT_EQ(foreign.out, "");
+}
+
+TEST(ZelvoDecode, ReadsStandardInputAndSeveralFiles) {
+    const CScratchDirectory dir;
+    WriteWholeFile(dir / "a.txt", SampleOrderText());
+    WriteWholeFile(dir / "b.txt", "> " + Replace(SampleOrderText(), "\r\n", "\n> "));
+    const ToolRun piped = RunTool(dir, ZELVO_DECODE_EXE, "", dir / "a.txt");
+    EXPECT_EQ(piped.status, 0) << piped.errors;
+    EXPECT_EQ(Json::parse(piped.out)["source"]["input"], "-");
+    const ToolRun both =
+        RunTool(dir, ZELVO_DECODE_EXE, Quoted(dir / "a.txt") + " " + Quoted(dir / "b.txt"));
+    EXPECT_EQ(both.status, 0) << both.errors;
+    std::istringstream lines(both.out);
+    int objects = 0;
+    for (std::string line; std::getline(lines, line); ++objects)
+        EXPECT_EQ(Json::parse(line)["address"]["city"], "Lyon");
+    EXPECT_EQ(objects, 2);
+}
+
+TEST(ZelvoDecode, FailsWhenABlockFailsButPrintsTheOthers) {
+    const CScratchDirectory dir;
+    std::string damaged = SampleOrderText();
+    damaged.erase(damaged.rfind("*******>>") - 10, 4);
+    const std::string good = SampleOrderText();
+    WriteWholeFile(dir / "mails.txt", good + damaged);
+    std::size_t goodLines = 0;
+    for (std::size_t at = 0; (at = good.find("\r\n", at)) != std::string::npos; at += 2)
+        ++goodLines;
+    const std::string where = "mails.txt: block at line " + std::to_string(goodLines + 9) + ": ";
+    const ToolRun run = RunTool(dir, ZELVO_DECODE_EXE,
+                                Quoted(dir / "mails.txt") + " " + Quoted(dir / "missing.txt"));
+    EXPECT_NE(run.status, 0);
+    EXPECT_EQ(Json::parse(run.out)["mode"], "order");
+    EXPECT_NE(run.errors.find(where + "truncated"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("missing.txt: cannot be read"), std::string::npos) << run.errors;
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#include "decode_run.h"
+
+#include "letter_block.h"
+#include "mail_message.h"
+#include "order_json.h"
+#include "payload_reader.h"
+
+#include <ostream>
+#include <set>
+
+namespace {
+
+std::string Where(std::string_view name, const MailMessage& message, std::size_t line) {
+    std::string where(name);
+    if (message.index > 0)
+        where += ": message " + std::to_string(message.index);
+    where += ": block at line " + std::to_string(line);
+    return where;
+}
+
+// The blocks of a message, searched in its decoded texts; when those hold
+// none (a message whose headers were damaged), in its raw lines.
+std::vector<LetterBlock> MessageBlocks(const MailMessage& message) {
+    std::vector<LetterBlock> blocks;
+    for (const TextLines& text : MessageTexts(message.lines)) {
+        std::vector<LetterBlock> found = FindLetterBlocks(text);
+        blocks.insert(blocks.end(), found.begin(), found.end());
+    }
+    if (blocks.empty())
+        blocks = FindLetterBlocks(message.lines);
+    return blocks;
+}
+
+// An object per line, or indented when asked; the source comes first.
+void PrintPayload(std::string_view name, const MailMessage& message, const LetterBlock& block,
+                  const DecodedPayload& payload, const DecodeOptions& options, std::ostream& out) {
+    nlohmann::ordered_json json;
+    json["source"] = {{"input", std::string(name)}, {"line", block.line}};
+    if (message.index > 0)
+        json["source"]["message"] = message.index;
+    json.update(PayloadToJson(payload));
+    // Texts are UTF-8 already; a file name that is not becomes U+FFFD.
+    out << json.dump(options.pretty ? 2 : -1, ' ', false,
+                     nlohmann::ordered_json::error_handler_t::replace)
+        << '\n';
+}
+
+std::string BlockFault(const LetterBlock& block, DecodedPayload& payload) {
+    if (!block.fault.empty())
+        return block.fault;
+    const LetterBytes bytes = LettersToBytes(block.letters);
+    if (!bytes.fault.empty())
+        return bytes.fault;
+    PayloadReadResult read = ReadPayload(bytes.bytes);
+    payload = std::move(read.payload);
+    return read.fault;
+}
+
+} // namespace
+
+DecodeTally DecodeInput(std::string_view name, std::string_view content,
+                        const DecodeOptions& options, std::ostream& out, std::ostream& errors) {
+    DecodeTally tally;
+    for (const MailMessage& message : SplitMailbox(SplitLines(content))) {
+        // The same block in the plain and the HTML part of one mail is one order.
+        std::set<std::string> seen;
+        for (const LetterBlock& block : MessageBlocks(message)) {
+            if (block.fault.empty() && !seen.insert(block.letters).second)
+                continue;
+            DecodedPayload payload;
+            const std::string fault = BlockFault(block, payload);
+            if (fault.empty()) {
+                PrintPayload(name, message, block, payload, options, out);
+                ++tally.decoded;
+            } else {
+                errors << "zelvo-decode: " << Where(name, message, block.line) << ": " << fault
+                       << '\n';
+                ++tally.failed;
+            }
+        }
+    }
+    return tally;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Mail text as numbered lines. Mail programs end lines with CR LF, LF or a
+// lone CR; all three end a line here, and the numbers point into the input.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct TextLine {
+    std::size_t number = 0; // 1-based line of the input where the line starts
+    std::string text;       // without its line end
+};
+
+using TextLines = std::vector<TextLine>;
+
+TextLines SplitLines(std::string_view text, std::size_t firstNumber = 1);
+
+// Quoted-printable undone: a line ending in "=" continues on the next one,
+// "=XX" is the byte XX. A malformed escape stays as it is.
+TextLines DecodeQuotedPrintable(const TextLines& lines);
+
+// Base64 undone over the joined lines; characters outside the alphabet are
+// skipped. The lines of the result all carry the number of the first line.
+TextLines DecodeBase64(const TextLines& lines);
+
+// The text of an HTML part: tags dropped, line breaks at <br>, </p>, </div>
+// and </tr>, the common character entities replaced.
+TextLines HtmlToText(const TextLines& lines);
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+std::string ToLower(std::string_view text);

@@ -1,0 +1,188 @@
+#include "mail_message.h"
+
+#include <cctype>
+#include <string_view>
+
+namespace {
+
+constexpr int kDeepestNesting = 8;
+
+struct MailHeaders {
+    std::string contentType = "text/plain"; // lower case, without parameters
+    std::string boundary;
+    std::string transferEncoding; // lower case
+};
+
+bool IsMboxSeparator(const TextLine& line) {
+    return line.text.rfind("From ", 0) == 0;
+}
+
+bool IsEmpty(const TextLine& line) {
+    return line.text.empty();
+}
+
+// "Name: value", the name made of printable characters without blanks.
+bool IsHeaderLine(std::string_view text) {
+    const std::size_t colon = text.find(':');
+    if (colon == 0 || colon == std::string_view::npos)
+        return false;
+    for (std::size_t i = 0; i < colon; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c <= ' ' || c >= 127)
+            return false;
+    }
+    return true;
+}
+
+std::string Trim(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+std::string Parameter(std::string_view value, std::string_view name) {
+    const std::string lower = ToLower(value);
+    std::size_t at = 0;
+    while ((at = lower.find(name, at)) != std::string::npos) {
+        const bool startsWord =
+            at == 0 || lower[at - 1] == ';' || lower[at - 1] == ' ' || lower[at - 1] == '\t';
+        std::size_t equals = at + name.size();
+        while (equals < lower.size() && lower[equals] == ' ')
+            ++equals;
+        if (startsWord && equals < lower.size() && lower[equals] == '=') {
+            std::string_view rest = value.substr(equals + 1);
+            while (!rest.empty() && rest.front() == ' ')
+                rest.remove_prefix(1);
+            if (!rest.empty() && rest.front() == '"') {
+                rest.remove_prefix(1);
+                return std::string(rest.substr(0, rest.find('"')));
+            }
+            return Trim(rest.substr(0, rest.find(';')));
+        }
+        at += name.size();
+    }
+    return {};
+}
+
+// Header block up to the first empty line; folded lines are joined.
+MailHeaders ReadHeaders(const TextLines& lines, std::size_t& bodyStart) {
+    std::vector<std::string> fields;
+    std::size_t i = 0;
+    for (; i < lines.size() && !IsEmpty(lines[i]); ++i) {
+        const std::string& text = lines[i].text;
+        if (!fields.empty() && (text[0] == ' ' || text[0] == '\t'))
+            fields.back() += " " + Trim(text);
+        else
+            fields.push_back(text);
+    }
+    bodyStart = i < lines.size() ? i + 1 : i;
+    MailHeaders headers;
+    for (const std::string& field : fields) {
+        const std::size_t colon = field.find(':');
+        if (colon == std::string::npos)
+            continue;
+        const std::string name = ToLower(Trim(std::string_view(field).substr(0, colon)));
+        const std::string value = Trim(std::string_view(field).substr(colon + 1));
+        if (name == "content-type") {
+            headers.contentType = ToLower(Trim(value.substr(0, value.find(';'))));
+            headers.boundary = Parameter(value, "boundary");
+        } else if (name == "content-transfer-encoding") {
+            headers.transferEncoding = ToLower(value);
+        }
+    }
+    return headers;
+}
+
+TextLines Body(const TextLines& lines, std::size_t start) {
+    return TextLines(lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end());
+}
+
+TextLines DecodeTransfer(const TextLines& body, const std::string& encoding) {
+    if (encoding == "quoted-printable")
+        return DecodeQuotedPrintable(body);
+    if (encoding == "base64")
+        return DecodeBase64(body);
+    return body;
+}
+
+void CollectTexts(const TextLines& part, int depth, std::vector<TextLines>& texts);
+
+void CollectMultipart(const TextLines& body, const std::string& boundary, int depth,
+                      std::vector<TextLines>& texts) {
+    const std::string delimiter = "--" + boundary;
+    TextLines current;
+    bool inPart = false;
+    for (const TextLine& line : body) {
+        const std::string_view text = line.text;
+        if (text.rfind(delimiter, 0) == 0) {
+            if (inPart)
+                CollectTexts(current, depth + 1, texts);
+            current.clear();
+            inPart = text.compare(delimiter.size(), 2, "--") != 0;
+            continue;
+        }
+        if (inPart)
+            current.push_back(line);
+    }
+    if (inPart)
+        CollectTexts(current, depth + 1, texts);
+}
+
+void CollectTexts(const TextLines& part, int depth, std::vector<TextLines>& texts) {
+    std::size_t bodyStart = 0;
+    const MailHeaders headers = ReadHeaders(part, bodyStart);
+    const TextLines body = Body(part, bodyStart);
+    if (headers.contentType.rfind("multipart/", 0) == 0 && !headers.boundary.empty() &&
+        depth < kDeepestNesting) {
+        CollectMultipart(body, headers.boundary, depth, texts);
+        return;
+    }
+    if (headers.contentType == "message/rfc822" && depth < kDeepestNesting) {
+        CollectTexts(body, depth + 1, texts);
+        return;
+    }
+    if (headers.contentType.rfind("text/", 0) != 0)
+        return;
+    const TextLines decoded = DecodeTransfer(body, headers.transferEncoding);
+    texts.push_back(headers.contentType == "text/html" ? HtmlToText(decoded) : decoded);
+}
+
+bool HasMailHeaders(const TextLines& lines) {
+    std::size_t i = 0;
+    if (i < lines.size() && IsMboxSeparator(lines[i]))
+        ++i;
+    return i < lines.size() && IsHeaderLine(lines[i].text);
+}
+
+} // namespace
+
+std::vector<MailMessage> SplitMailbox(const TextLines& lines) {
+    std::vector<MailMessage> messages;
+    if (lines.empty() || !IsMboxSeparator(lines.front())) {
+        messages.push_back({0, lines});
+        return messages;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool opens = IsMboxSeparator(lines[i]) && (i == 0 || IsEmpty(lines[i - 1]));
+        if (opens)
+            messages.push_back({static_cast<int>(messages.size()) + 1, {}});
+        else
+            messages.back().lines.push_back(lines[i]);
+    }
+    return messages;
+}
+
+std::vector<TextLines> MessageTexts(const TextLines& message) {
+    std::vector<TextLines> texts;
+    if (!HasMailHeaders(message)) {
+        texts.push_back(message);
+        return texts;
+    }
+    TextLines part = message;
+    if (!part.empty() && IsMboxSeparator(part.front()))
+        part.erase(part.begin());
+    CollectTexts(part, 0, texts);
+    return texts;
+}

@@ -1,0 +1,68 @@
+// zelvo-mail: prints the e-mail text the program builds for a preferences
+// file and a catalogue, so the vendor can test a catalogue end to end.
+
+#include "binary_stdio.h"
+#include "catalog_file.h"
+#include "cp1252.h"
+#include "email_text.h"
+#include "form_data.h"
+#include "preferences_file.h"
+#include "record_list.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr std::int64_t kLastClockValue = 0xFFFFFFFF;
+
+int Fail(const std::string& message) {
+    std::cerr << "zelvo-mail: " << message << '\n';
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Prints the e-mail text that ZELVO On-Line builds for a preferences file and a "
+                 "catalogue file (UTF-8, lines ended by CR LF)."};
+    std::string prefsPath;
+    std::string catalogPath;
+    std::optional<std::int64_t> time;
+    app.add_option("--prefs", prefsPath, "preferences file (\"ZELVO On Line.prefs\")")->required();
+    app.add_option("--catalog", catalogPath, "catalogue file (\"ZELVO On Line.data\")")->required();
+    app.add_option("--time", time, "clock value in seconds since 1970 (UTC); default: now")
+        ->check(CLI::Range(std::int64_t{0}, kLastClockValue));
+    CLI11_PARSE(app, argc, argv);
+
+    // The program ignores a missing or foreign file; a vendor testing a
+    // catalogue wants to hear about it.
+    FormData form{};
+    if (!std::filesystem::is_regular_file(prefsPath))
+        return Fail(prefsPath + ": no such file");
+    if (LoadPreferencesFile(prefsPath, form) == 0)
+        return Fail(prefsPath + ": not a preferences file (no \"2kLO\" magic) or unreadable");
+    CatalogHeader header{};
+    CRecordList catalog(Fixed, kProductRecordSize);
+    std::string dataVersion;
+    if (!std::filesystem::is_regular_file(catalogPath))
+        return Fail(catalogPath + ": no such file");
+    if (!LoadCatalogFile(catalogPath, header, catalog, dataVersion))
+        return Fail(catalogPath + ": not a catalogue file (no \"OLD2\" magic) or unreadable");
+
+    const std::uint32_t clock = time ? static_cast<std::uint32_t>(*time) : ReadPayloadClock();
+    const std::string text = BuildEmailText(clock, form, header, &catalog);
+    if (text.empty())
+        return Fail("out of memory while building the text");
+    UseBinaryStdio();
+    const std::string utf8 = Cp1252ToUtf8(text);
+    if (std::fwrite(utf8.data(), 1, utf8.size(), stdout) != utf8.size() || std::fflush(stdout) != 0)
+        return Fail("cannot write the text to standard output");
+    return 0;
+}
