@@ -2,6 +2,8 @@
 # Installs what is missing, builds with warnings as errors and runs every test;
 # then builds and runs the whole suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (leaks count as failures) in a separate folder.
+# Both passes replay the fuzz corpus and the inputs that once failed through
+# each fuzz entry point (the FuzzReplay.* tests; no libFuzzer needed).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh

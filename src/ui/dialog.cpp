@@ -278,8 +278,11 @@ void CDialog::SetDlgItemText(int id, const std::string& text) {
         if (line->text() != value)
             line->setText(value);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
-        if (edit->toPlainText() != value)
-            edit->setPlainText(value);
+        // The program's lines end with CR LF; the edit keeps bare line breaks.
+        QString lines = value;
+        lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (edit->toPlainText() != lines)
+            edit->setPlainText(lines);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(value);
     }

@@ -140,6 +140,28 @@ std::string Mbox(const std::vector<std::string>& bodies) {
     return mbox;
 }
 
+// Changes the name line (the sixth) of an e-mail text; optionally drops the
+// listed product lines after it, so the real marker follows straight on.
+std::string WithNameLine(const std::string& text,
+                         const std::function<std::string(const std::string&)>& change,
+                         bool dropListedLines) {
+    std::vector<std::string> lines = SplitCrLf(text);
+    std::string out;
+    bool listed = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i == 5) {
+            out += change(lines[i]) + "\r\n";
+            listed = dropListedLines;
+            continue;
+        }
+        if (lines[i] == "{#ZVQ#}")
+            listed = false;
+        if (!listed)
+            out += lines[i] + "\r\n";
+    }
+    return out;
+}
+
 struct MangleCase {
     const char* name;
     std::function<std::string(const std::string&)> mangle;
@@ -212,6 +234,19 @@ INSTANTIATE_TEST_SUITE_P(
                                         {"Content-Type: text/html; charset=utf-8\r\n"
                                          "Content-Transfer-Encoding: quoted-printable\r\n\r\n" +
                                          QuotedPrintable(HtmlOf(t), false)});
+                   },
+                   1},
+        MangleCase{"MarkerAsTheTitleLine",
+                   [](const std::string& t) {
+                       // A foreign language index makes the title read the marker.
+                       return WithNameLine(
+                           t, [](const std::string& l) { return "{#ZVQ#}" + l; }, false);
+                   },
+                   1},
+        MangleCase{"MarkerTypedAsTheCompany",
+                   [](const std::string& t) {
+                       return WithNameLine(
+                           t, [](const std::string& l) { return l + "{#ZVQ#} "; }, true);
                    },
                    1},
         MangleCase{"MboxWithSeveralMessages",

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -27,13 +28,25 @@ int Report(const std::string& file, const std::string& message) {
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
+    std::error_code status;
+    if (std::filesystem::is_directory(path, status)) {
+        error = "is a folder, not a file";
+        return false;
+    }
     errno = 0;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = "cannot open the file: " + std::generic_category().message(errno ? errno : ENOENT);
         return false;
     }
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    // The library reports a failing read (not the end of the file) by
+    // throwing from inside the iterator.
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure& failure) {
+        error = std::string("cannot read the file: ") + failure.what();
+        return false;
+    }
     if (file.bad()) {
         error = "cannot read the file";
         return false;

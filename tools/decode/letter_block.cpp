@@ -50,6 +50,7 @@ bool TakeLetters(std::string_view piece, std::size_t lineNumber, LetterBlock& bl
         if (IsLetter(c)) {
             block.letters += c;
         } else if (!IsBlank(c)) {
+            block.badLetter = true;
             block.fault = "bad letter " + DescribeCharacter(c) + " in line " +
                           std::to_string(lineNumber) + " (letters are A to P)";
             return false;
@@ -93,10 +94,15 @@ std::size_t ReadBlock(const TextLines& lines, std::size_t first, std::size_t aft
     }
 }
 
+bool FalseMarker(const LetterBlock& block) {
+    return !block.fault.empty() && (block.badLetter || block.letters.empty());
+}
+
 } // namespace
 
 std::vector<LetterBlock> FindLetterBlocks(const TextLines& lines) {
     std::vector<LetterBlock> blocks;
+    bool previousRanIntoMarker = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::size_t marker = lines[i].text.find(kOpenMarker);
         if (marker == std::string::npos)
@@ -104,6 +110,12 @@ std::vector<LetterBlock> FindLetterBlocks(const TextLines& lines) {
         LetterBlock block;
         block.line = lines[i].number;
         i = ReadBlock(lines, i, marker + kOpenMarker.size(), block);
+        // A marker inside the readable lines (a name typed as the marker, the
+        // text of a foreign language index) opens no block: it meets text or
+        // no letter at all before the real marker, whose block reads whole.
+        if (previousRanIntoMarker && block.fault.empty() && FalseMarker(blocks.back()))
+            blocks.pop_back();
+        previousRanIntoMarker = i + 1 < lines.size() && OpensBlock(lines[i + 1]);
         blocks.push_back(std::move(block));
     }
     return blocks;

@@ -13,9 +13,10 @@
 #include <vector>
 
 struct LetterBlock {
-    std::size_t line = 0; // line of the "{#ZVQ#}" marker
-    std::string letters;  // the letters A to P in order, nothing else
-    std::string fault;    // empty when the block was read whole
+    std::size_t line = 0;   // line of the "{#ZVQ#}" marker
+    std::string letters;    // the letters A to P in order, nothing else
+    std::string fault;      // empty when the block was read whole
+    bool badLetter = false; // the fault is a character that is no letter
 };
 
 std::vector<LetterBlock> FindLetterBlocks(const TextLines& lines);

@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -15,15 +16,28 @@
 
 namespace {
 
-bool ReadInput(const std::string& name, std::string& content) {
+// False, with the reason, when the input cannot be read.
+bool ReadInput(const std::string& name, std::string& content, std::string& reason) {
     if (name == "-") {
         content.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
         return !std::cin.bad();
     }
+    std::error_code status;
+    if (std::filesystem::is_directory(name, status)) {
+        reason = " (a folder, not a file)";
+        return false;
+    }
     std::ifstream file(name, std::ios::binary);
     if (!file)
         return false;
-    content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    // The library reports a failing read (not the end of the file) by
+    // throwing from inside the iterator.
+    try {
+        content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure& failure) {
+        reason = std::string(" (") + failure.what() + ")";
+        return false;
+    }
     return !file.bad();
 }
 
@@ -45,8 +59,9 @@ int main(int argc, char** argv) {
     bool inputFailed = false;
     for (const std::string& name : inputs) {
         std::string content;
-        if (!ReadInput(name, content)) {
-            std::cerr << "zelvo-decode: " << name << ": cannot be read\n";
+        std::string reason;
+        if (!ReadInput(name, content, reason)) {
+            std::cerr << "zelvo-decode: " << name << ": cannot be read" << reason << "\n";
             inputFailed = true;
             continue;
         }

@@ -27,6 +27,13 @@ int Fail(const std::string& message) {
     return 1;
 }
 
+// Why a path given for a file names none.
+std::string NotAFile(const std::string& path) {
+    std::error_code status;
+    return path + (std::filesystem::is_directory(path, status) ? ": is a folder, not a file"
+                                                               : ": no such file");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -45,14 +52,14 @@ int main(int argc, char** argv) {
     // catalogue wants to hear about it.
     FormData form{};
     if (!std::filesystem::is_regular_file(prefsPath))
-        return Fail(prefsPath + ": no such file");
+        return Fail(NotAFile(prefsPath));
     if (LoadPreferencesFile(prefsPath, form) == 0)
         return Fail(prefsPath + ": not a preferences file (no \"2kLO\" magic) or unreadable");
     CatalogHeader header{};
     CRecordList catalog(Fixed, kProductRecordSize);
     std::string dataVersion;
     if (!std::filesystem::is_regular_file(catalogPath))
-        return Fail(catalogPath + ": no such file");
+        return Fail(NotAFile(catalogPath));
     if (!LoadCatalogFile(catalogPath, header, catalog, dataVersion))
         return Fail(catalogPath + ": not a catalogue file (no \"OLD2\" magic) or unreadable");
 

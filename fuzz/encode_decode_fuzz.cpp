@@ -1,0 +1,187 @@
+// Differential: what the customer's program encodes, the vendor's decoder
+// must give back exactly, for any input.
+//  - the LZW coder: any bytes, packed whole and in pieces, and unpacked;
+//  - the letters: any bytes, as letter lines and back;
+//  - the whole mail: the input read as a form record, a catalogue header
+//    and a clock; the e-mail text the program builds is decoded as the
+//    vendor decodes a mail, and every field must match the form.
+
+#include "byte_order.h"
+#include "catalog_file.h"
+#include "decode_run.h"
+#include "email_text.h"
+#include "form_data.h"
+#include "fuzz_support.h"
+#include "letter_block.h"
+#include "letter_encode.h"
+#include "lzw_decoder.h"
+#include "lzw_encoder.h"
+#include "mail_lines.h"
+#include "payload_reader.h"
+#include "payload_record.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The input fed in pieces whose lengths the input itself picks, the output
+// taken away after some of them: the bytes taken must be the whole coding.
+Bytes EncodeInPieces(std::span<const std::uint8_t> input) {
+    CLzwEncoder encoder;
+    Bytes taken;
+    const auto take = [&] {
+        taken.insert(taken.end(), encoder.Output(), encoder.Output() + encoder.OutputSize());
+        encoder.DiscardOutput();
+    };
+    encoder.Begin();
+    for (std::size_t at = 0; at < input.size();) {
+        const std::size_t piece = std::min<std::size_t>(1 + input[at] * 7 % 300, input.size() - at);
+        encoder.EncodeMore(input.data() + at, static_cast<std::int32_t>(piece));
+        if (input[at] & 1)
+            take();
+        at += piece;
+    }
+    encoder.Finish();
+    FUZZ_CHECK(!encoder.HasError());
+    take();
+    return taken;
+}
+
+void LzwRoundTrip(std::span<const std::uint8_t> input) {
+    CLzwEncoder encoder;
+    encoder.Encode(input.data(), static_cast<std::int32_t>(input.size()));
+    FUZZ_CHECK(!encoder.HasError());
+    const Bytes packed(encoder.Output(), encoder.Output() + encoder.OutputSize());
+    const LzwDecoded decoded = LzwDecode(packed, input.size());
+    FUZZ_CHECK(decoded.fault == LzwFault::None);
+    FUZZ_CHECK(std::equal(decoded.bytes.begin(), decoded.bytes.end(), input.begin(), input.end()));
+    FUZZ_CHECK(EncodeInPieces(input) == packed);
+}
+
+void LetterRoundTrip(std::span<const std::uint8_t> input) {
+    const std::string text = LetterEncode(input);
+    std::string letters;
+    for (const TextLine& line : SplitLines(text)) {
+        FUZZ_CHECK(line.text.size() <= 50);
+        letters += line.text;
+    }
+    const LetterBytes bytes = LettersToBytes(letters);
+    FUZZ_CHECK(bytes.fault.empty());
+    FUZZ_CHECK(std::equal(bytes.bytes.begin(), bytes.bytes.end(), input.begin(), input.end()));
+}
+
+// The parts of the input: form record, catalogue header, clock.
+struct MailInput {
+    FormData form{};
+    CatalogHeader header{};
+    std::uint32_t clock = 0;
+};
+
+MailInput ReadMailInput(std::span<const std::uint8_t> input) {
+    MailInput parts;
+    std::uint8_t clock[4] = {};
+    std::size_t at = 0;
+    const auto take = [&](void* target, std::size_t bytes) {
+        const std::size_t taken = std::min(bytes, input.size() - at);
+        std::memcpy(target, input.data() + at, taken);
+        at += taken;
+    };
+    take(clock, sizeof clock);
+    take(&parts.form, sizeof parts.form);
+    take(&parts.header, sizeof parts.header);
+    parts.clock = ReadBE32(clock);
+    // The record keeps 16 bits of the mode, which the layout follows only
+    // for the values the pages store (0 and 1); the reader tries both.
+    parts.form.isRegistration &= 1;
+    return parts;
+}
+
+void CheckAddress(const PayloadAddress& address, const FormData& form) {
+    FUZZ_CHECK(address.forename == PStrText(form.forename));
+    FUZZ_CHECK(address.name == PStrText(form.name));
+    FUZZ_CHECK(address.company == PStrText(form.company));
+    FUZZ_CHECK(address.address1 == PStrText(form.address1));
+    FUZZ_CHECK(address.address2 == PStrText(form.address2));
+    FUZZ_CHECK(address.zipCode == PStrText(form.zipCode));
+    FUZZ_CHECK(address.city == PStrText(form.city));
+    FUZZ_CHECK(address.state == PStrText(form.state));
+    FUZZ_CHECK(address.country == PStrText(form.country));
+    FUZZ_CHECK(address.email == PStrText(form.email));
+    FUZZ_CHECK(address.phone == PStrText(form.phone));
+    FUZZ_CHECK(address.fax == PStrText(form.fax));
+}
+
+void CheckLines(const DecodedPayload& payload, const FormData& form) {
+    for (int i = 0; i < 8; ++i) {
+        const bool listed = IsLineListed(form, i);
+        FUZZ_CHECK(payload.lines[i].quantity ==
+                   (listed ? static_cast<std::uint16_t>(form.quantity[i]) : 0));
+        if (form.isRegistration != 0)
+            FUZZ_CHECK(payload.lines[i].serial == PStrText(form.serial[i]));
+    }
+    for (int g = 0; g < 4 && form.isRegistration == 0; ++g)
+        FUZZ_CHECK(payload.cardGroups[g] == PStrText(form.cardGroup[g]));
+    for (int j = 0; j < 2; ++j) {
+        FUZZ_CHECK(payload.otherLines[j].text == PStrText(form.other[j].otherText));
+        std::uint8_t amount[4];
+        std::memcpy(amount, &form.other[j].otherAmount, 4);
+        FUZZ_CHECK(payload.otherLines[j].amount == static_cast<std::int32_t>(ReadBE32(amount)));
+    }
+}
+
+void CheckPayload(const DecodedPayload& payload, const MailInput& in) {
+    FUZZ_CHECK(payload.timeStamp == in.clock);
+    FUZZ_CHECK(payload.dataVersion == DataVersion(in.header));
+    FUZZ_CHECK(payload.fees == Fees(in.header));
+    FUZZ_CHECK(payload.currency == PStrText(in.header.currency));
+    FUZZ_CHECK(payload.customerRef == in.form.customerRef);
+    FUZZ_CHECK(payload.language == in.form.language);
+    FUZZ_CHECK(payload.isRegistration == in.form.isRegistration);
+    FUZZ_CHECK(payload.expiryMonth == static_cast<std::uint16_t>(in.form.expiryMonth + 1));
+    FUZZ_CHECK(payload.expiryYear == static_cast<std::uint16_t>(in.form.expiryYear + 2000));
+    CheckAddress(payload.address, in.form);
+    CheckLines(payload, in.form);
+}
+
+void MailRoundTrip(std::span<const std::uint8_t> input) {
+    const MailInput in = ReadMailInput(input);
+    const std::string text = BuildEmailText(in.clock, in.form, in.header, nullptr);
+    FUZZ_CHECK(!text.empty());
+
+    // The vendor's whole path finds the order. The readable lines before it
+    // may hold a marker of their own (typed in a name, or the text a foreign
+    // language index picks), which the decoder reports as a block apart.
+    std::ostringstream out;
+    std::ostringstream errors;
+    const DecodeTally tally = DecodeInput("mail", text, DecodeOptions{}, out, errors);
+    if (tally.decoded < 1)
+        std::fprintf(stderr, "%s", errors.str().c_str());
+    FUZZ_CHECK(tally.decoded >= 1);
+
+    // And the block it reads holds every field of the form.
+    const std::vector<LetterBlock> blocks = FindLetterBlocks(SplitLines(text));
+    FUZZ_CHECK(!blocks.empty() && blocks.back().fault.empty());
+    const LetterBytes bytes = LettersToBytes(blocks.back().letters);
+    FUZZ_CHECK(bytes.fault.empty());
+    const PayloadReadResult read = ReadPayload(bytes.bytes);
+    FUZZ_CHECK(read.fault.empty());
+    CheckPayload(read.payload, in);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::span<const std::uint8_t> input(data, size);
+    LzwRoundTrip(input);
+    LetterRoundTrip(input);
+    MailRoundTrip(input);
+    return 0;
+}
