@@ -1,6 +1,7 @@
 // Time from constructing the order page to its first painted showing, with
 // catalogues of 100, 10,000 and 100,000 products, on Qt's offscreen
-// platform. For comparison, the same four lists filled item by item.
+// platform; opening a product list's drop-down with 100 and 100,000. For
+// comparison, the same four lists filled item by item.
 
 #include "byte_stream.h"
 #include "catalog_file.h"
@@ -81,6 +82,35 @@ void BM_OrderPageFirstShown(benchmark::State& state) {
 BENCHMARK(BM_OrderPageFirstShown)
     ->Arg(100)
     ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Opening the first product list's drop-down on the shown page, with the last
+// product chosen, until the list has been painted.
+void BM_ProductListOpened(benchmark::State& state) {
+    InstallCatalog(state.range(0));
+    g_form = FormData{};
+    g_form.productIndex[0] = static_cast<std::int32_t>(state.range(0));
+    g_form.quantity[0] = 1;
+    COrderDlg page;
+    QTimer::singleShot(0, &page, [&] {
+        QComboBox* list = page.findChildren<QComboBox*>().value(0);
+        for (auto _ : state) {
+            QElapsedTimer clock;
+            clock.start();
+            list->showPopup();
+            QCoreApplication::processEvents();
+            state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+            list->hidePopup();
+        }
+        page.close();
+    });
+    page.DoModal();
+    state.counters["products"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_ProductListOpened)
+    ->Arg(100)
     ->Arg(100000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -2,8 +2,10 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <vector>
 
 namespace {
 
@@ -113,6 +115,49 @@ QPixmap DrawProgramPicture(int side) {
     return pixmap;
 }
 
+constexpr int kProgramIconSides[] = {16, 24, 32, 48, 64, 128, 256};
+
+// The program icon draws a size when it is first asked for it, at exactly
+// that size: a window system takes the few sizes it shows, and a page
+// shown offscreen needs none, so start-up draws nothing.
+class CProgramIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0)
+            return {};
+        for (const QPixmap& drawn : m_drawn) {
+            if (drawn.width() == side)
+                return drawn;
+        }
+        m_drawn.push_back(DrawProgramPicture(side));
+        return m_drawn.back();
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::max(0, std::min(size.width(), size.height()));
+        return {side, side};
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int side : kProgramIconSides)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new CProgramIconEngine(*this); }
+    QString key() const override { return QStringLiteral("ZelvoProgramIcon"); }
+
+private:
+    std::vector<QPixmap> m_drawn;
+};
+
 } // namespace
 
 QPixmap DrawBanner(int language, QSize logicalSize, qreal devicePixelRatio) {
@@ -139,8 +184,5 @@ QPixmap DrawPicture(int resourceId, QSize logicalSize, qreal devicePixelRatio) {
 }
 
 QIcon DrawProgramIcon() {
-    QIcon icon;
-    for (int side : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(DrawProgramPicture(side));
-    return icon;
+    return QIcon(new CProgramIconEngine);
 }

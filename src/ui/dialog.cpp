@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -42,7 +43,8 @@ constexpr int kComboClosedHeight = 12;
 
 } // namespace
 
-CDialog::CDialog(const DialogTemplate& dialogTemplate) : m_template(dialogTemplate) {
+CDialog::CDialog(const DialogTemplate& dialogTemplate)
+    : m_template(dialogTemplate), m_units(font()) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (m_template.minimizeBox)
@@ -57,7 +59,7 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate) : m_template(dialogTempla
 CDialog::~CDialog() = default;
 
 void CDialog::BuildControls() {
-    const DialogUnits units(font());
+    const DialogUnits& units = m_units;
     for (const ControlTemplate& control : m_template.controls) {
         QWidget* widget = CreateControl(control);
         widget->setGeometry(units.ToPixels(control.x, control.y, control.width, control.height));
@@ -79,14 +81,32 @@ void CDialog::BuildControls() {
         FitStaticText(control.id);
 }
 
+void CDialog::FitStaticText(int id) {
+    if (isVisible()) {
+        FitStaticTextNow(id);
+        return;
+    }
+    // A page gets its texts and fonts while it opens; measuring each text
+    // once, when the page is shown, spares measuring it after every change.
+    if (std::find(m_textsToFit.begin(), m_textsToFit.end(), id) == m_textsToFit.end())
+        m_textsToFit.push_back(id);
+}
+
+void CDialog::showEvent(QShowEvent* event) {
+    for (int id : m_textsToFit)
+        FitStaticTextNow(id);
+    m_textsToFit.clear();
+    QDialog::showEvent(event);
+}
+
 // The templates were drawn for another font. A static text that needs more
 // room than its rectangle grows into the free space beside it and then below
 // it, and wraps beyond that; it shrinks back when its text gets shorter.
-void CDialog::FitStaticText(int id) {
+void CDialog::FitStaticTextNow(int id) {
     auto* label = qobject_cast<CStaticText*>(GetDlgItem(id));
     if (!label)
         return;
-    const DialogUnits units(font());
+    const DialogUnits& units = m_units;
     QRect rect;
     std::vector<QRect> others;
     for (const ControlTemplate* control : m_order) {
@@ -163,7 +183,7 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control) {
     }
     case ControlKind::Icon: {
         auto* label = new QLabel(this);
-        const DialogUnits units(font());
+        const DialogUnits& units = m_units;
         const int side = std::min(units.ToPixelsX(control.width), units.ToPixelsY(control.height));
         label->setPixmap(DrawPicture(control.resource, QSize(side, side), devicePixelRatioF()));
         return label;

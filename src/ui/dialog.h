@@ -4,6 +4,7 @@
 // control id and notification kind.
 
 #include "dialog_template.h"
+#include "dialog_units.h"
 
 #include <QColor>
 #include <QDialog>
@@ -77,6 +78,7 @@ protected:
     virtual void OnCancel();
 
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void reject() override;
 
 private:
@@ -84,14 +86,20 @@ private:
     void BuildControls();
     QWidget* CreateControl(const ControlTemplate& control);
     void FocusFirstTabStop();
+    // Fits the text to its content now on a shown page; on a hidden one
+    // when the page is shown, once, whatever changed in between.
     void FitStaticText(int id);
+    void FitStaticTextNow(int id);
     void ConnectStandardButtons();
     bool NotificationsBlocked() const { return m_writingDepth > 0; }
     QWidget* DefaultButton() const;
 
     const DialogTemplate& m_template;
+    // Of the page's own font, which never changes: measured once.
+    const DialogUnits m_units;
     std::unordered_map<int, QWidget*> m_controls;
     std::vector<const ControlTemplate*> m_order;
+    std::vector<int> m_textsToFit; // static texts changed while the page was hidden
     int m_writingDepth = 0;
     int m_endCode = 0;
 };

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <optional>
 
+class QPainter;
+
 namespace ui {
 
 class CStaticText : public QLabel {
@@ -16,8 +18,12 @@ public:
     QString PlainText() const { return m_text; }
     void SetColours(std::optional<QColor> textBackground, std::optional<QColor> textColour);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
-    void Render();
+    void PaintTextBands(QPainter& painter) const;
+
     QString m_text;
     std::optional<QColor> m_background;
     std::optional<QColor> m_colour;

@@ -363,4 +363,49 @@ INSTANTIATE_TEST_SUITE_P(
                    "no closing line"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A mailbox read in pieces, as zelvo-decode reads its input, gives what the
+// whole of it gives, wherever a piece ends: inside a line, between the CR
+// and the LF of a line end, or between two messages.
+struct PiecesCase {
+    const char* name;
+    const char* lineEnd;
+    std::size_t pieceSize;
+};
+
+class MailboxInPieces : public testing::TestWithParam<PiecesCase> {};
+
+TEST_P(MailboxInPieces, GivesWhatTheWholeGives) {
+    std::string damaged = SampleOrderText();
+    damaged[damaged.find("{#ZVQ#}") + 12] = 'Z';
+    const std::string mbox = Replace(Mbox({SampleOrderText(), "No order here.\r\n", damaged,
+                                           QuotedPrintable(SampleOrderText(), true), "\r\n\r\n"}),
+                                     "\n", GetParam().lineEnd);
+    std::ostringstream wholeOut;
+    std::ostringstream wholeErrors;
+    const DecodeTally whole = DecodeInput("mbox", mbox, {}, wholeOut, wholeErrors);
+
+    std::ostringstream out;
+    std::ostringstream errors;
+    CDecodeRun run("mbox", {}, out, errors);
+    for (std::size_t at = 0; at < mbox.size(); at += GetParam().pieceSize)
+        run.Add(std::string_view(mbox).substr(at, GetParam().pieceSize));
+    const DecodeTally pieces = run.Finish();
+
+    EXPECT_EQ(whole.decoded, 2);
+    EXPECT_EQ(whole.failed, 1);
+    EXPECT_EQ(pieces.decoded, whole.decoded);
+    EXPECT_EQ(pieces.failed, whole.failed);
+    EXPECT_EQ(out.str(), wholeOut.str());
+    EXPECT_EQ(errors.str(), wholeErrors.str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, MailboxInPieces,
+                         testing::Values(PiecesCase{"LfByteByByte", "\n", 1},
+                                         PiecesCase{"CrLfByteByByte", "\r\n", 1},
+                                         PiecesCase{"CrLfInPairs", "\r\n", 2},
+                                         PiecesCase{"CrLfInThrees", "\r\n", 3},
+                                         PiecesCase{"LoneCrInSevens", "\r", 7},
+                                         PiecesCase{"CrLfInLargePieces", "\r\n", 4096}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

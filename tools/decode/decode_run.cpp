@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -60,24 +61,42 @@ std::string BlockFault(const LetterBlock& block, DecodedPayload& payload) {
 
 DecodeTally DecodeInput(std::string_view name, std::string_view content,
                         const DecodeOptions& options, std::ostream& out, std::ostream& errors) {
-    DecodeTally tally;
-    for (const MailMessage& message : SplitMailbox(SplitLines(content))) {
-        // The same block in the plain and the HTML part of one mail is one order.
-        std::set<std::string> seen;
-        for (const LetterBlock& block : MessageBlocks(message)) {
-            if (block.fault.empty() && !seen.insert(block.letters).second)
-                continue;
-            DecodedPayload payload;
-            const std::string fault = BlockFault(block, payload);
-            if (fault.empty()) {
-                PrintPayload(name, message, block, payload, options, out);
-                ++tally.decoded;
-            } else {
-                errors << "zelvo-decode: " << Where(name, message, block.line) << ": " << fault
-                       << '\n';
-                ++tally.failed;
-            }
+    CDecodeRun run(name, options, out, errors);
+    run.Add(content);
+    return run.Finish();
+}
+
+CDecodeRun::CDecodeRun(std::string_view name, const DecodeOptions& options, std::ostream& out,
+                       std::ostream& errors)
+    : m_name(name), m_options(options), m_out(out), m_errors(errors),
+      m_messages([this](MailMessage&& message) { DecodeMessage(message); }),
+      m_lines([this](TextLine&& line) { m_messages.AddLine(std::move(line)); }) {}
+
+void CDecodeRun::Add(std::string_view piece) {
+    m_lines.Add(piece);
+}
+
+DecodeTally CDecodeRun::Finish() {
+    m_lines.Finish();
+    m_messages.Finish();
+    return m_tally;
+}
+
+void CDecodeRun::DecodeMessage(const MailMessage& message) {
+    // The same block in the plain and the HTML part of one mail is one order.
+    std::set<std::string> seen;
+    for (const LetterBlock& block : MessageBlocks(message)) {
+        if (block.fault.empty() && !seen.insert(block.letters).second)
+            continue;
+        DecodedPayload payload;
+        const std::string fault = BlockFault(block, payload);
+        if (fault.empty()) {
+            PrintPayload(m_name, message, block, payload, m_options, m_out);
+            ++m_tally.decoded;
+        } else {
+            m_errors << "zelvo-decode: " << Where(m_name, message, block.line) << ": " << fault
+                     << '\n';
+            ++m_tally.failed;
         }
     }
-    return tally;
 }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -72,19 +73,45 @@ bool IsBreakTag(std::string_view tag) {
 
 TextLines SplitLines(std::string_view text, std::size_t firstNumber) {
     TextLines lines;
-    std::size_t number = firstNumber;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n')
-            continue;
-        lines.push_back({number++, std::string(text.substr(start, i - start))});
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines.push_back({number, std::string(text.substr(start))});
+    CLineSplitter splitter([&lines](TextLine&& line) { lines.push_back(std::move(line)); },
+                           firstNumber);
+    splitter.Add(text);
+    splitter.Finish();
     return lines;
+}
+
+CLineSplitter::CLineSplitter(LineSink sink, std::size_t firstNumber)
+    : m_sink(std::move(sink)), m_number(firstNumber) {}
+
+void CLineSplitter::Add(std::string_view piece) {
+    std::size_t start = 0;
+    if (m_afterCr && !piece.empty() && piece.front() == '\n')
+        start = 1;
+    m_afterCr = false;
+    while (start < piece.size()) {
+        const std::size_t end = piece.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            m_partial.append(piece.substr(start));
+            return;
+        }
+        m_partial.append(piece.substr(start, end - start));
+        m_sink({m_number++, std::move(m_partial)});
+        m_partial.clear();
+        start = end + 1;
+        if (piece[end] == '\r') {
+            if (start == piece.size())
+                m_afterCr = true;
+            else if (piece[start] == '\n')
+                ++start;
+        }
+    }
+}
+
+void CLineSplitter::Finish() {
+    if (!m_partial.empty())
+        m_sink({m_number, std::move(m_partial)});
+    m_partial.clear();
+    m_afterCr = false;
 }
 
 TextLines DecodeQuotedPrintable(const TextLines& lines) {

@@ -3,6 +3,7 @@
 // lone CR; all three end a line here, and the numbers point into the input.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,24 @@ struct TextLine {
 using TextLines = std::vector<TextLine>;
 
 TextLines SplitLines(std::string_view text, std::size_t firstNumber = 1);
+
+// The same split for an input that arrives in pieces: each line goes out as
+// soon as its line end has arrived, numbered as SplitLines numbers it.
+class CLineSplitter {
+public:
+    using LineSink = std::function<void(TextLine&&)>;
+
+    CLineSplitter(LineSink sink, std::size_t firstNumber = 1);
+    void Add(std::string_view piece);
+    // The last line, when the input does not end with a line end.
+    void Finish();
+
+private:
+    LineSink m_sink;
+    std::string m_partial;
+    std::size_t m_number;
+    bool m_afterCr = false; // a CR ended the last piece: an LF opening the next one belongs to it
+};
 
 // Quoted-printable undone: a line ending in "=" continues on the next one,
 // "=XX" is the byte XX. A malformed escape stays as it is.

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -158,20 +159,31 @@ bool HasMailHeaders(const TextLines& lines) {
 
 } // namespace
 
-std::vector<MailMessage> SplitMailbox(const TextLines& lines) {
-    std::vector<MailMessage> messages;
-    if (lines.empty() || !IsMboxSeparator(lines.front())) {
-        messages.push_back({0, lines});
-        return messages;
+CMailboxSplitter::CMailboxSplitter(MessageSink sink) : m_sink(std::move(sink)) {}
+
+void CMailboxSplitter::AddLine(TextLine&& line) {
+    if (m_kind == InputKind::Unknown) {
+        m_kind = IsMboxSeparator(line) ? InputKind::Mailbox : InputKind::OneMessage;
+        m_current.index = m_kind == InputKind::Mailbox ? 1 : 0;
+        if (m_kind == InputKind::Mailbox)
+            return;
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const bool opens = IsMboxSeparator(lines[i]) && (i == 0 || IsEmpty(lines[i - 1]));
-        if (opens)
-            messages.push_back({static_cast<int>(messages.size()) + 1, {}});
-        else
-            messages.back().lines.push_back(lines[i]);
+    if (m_kind == InputKind::Mailbox && m_previousEmpty && IsMboxSeparator(line)) {
+        const int next = m_current.index + 1;
+        m_sink(std::move(m_current));
+        m_current = {next, {}};
+        m_previousEmpty = false;
+        return;
     }
-    return messages;
+    m_previousEmpty = IsEmpty(line);
+    m_current.lines.push_back(std::move(line));
+}
+
+void CMailboxSplitter::Finish() {
+    m_sink(std::move(m_current));
+    m_current = {};
+    m_kind = InputKind::Unknown;
+    m_previousEmpty = false;
 }
 
 std::vector<TextLines> MessageTexts(const TextLines& message) {

@@ -6,6 +6,7 @@
 
 #include "mail_lines.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,26 @@ struct MailMessage {
     TextLines lines;
 };
 
-std::vector<MailMessage> SplitMailbox(const TextLines& lines);
+// Splits the input's lines into messages as they arrive: a message goes out
+// as soon as the next one opens (or the input ends), so that a mailbox of
+// any size is held one message at a time.
+class CMailboxSplitter {
+public:
+    using MessageSink = std::function<void(MailMessage&&)>;
+
+    explicit CMailboxSplitter(MessageSink sink);
+    void AddLine(TextLine&& line);
+    // The last message; an empty input gives one empty message.
+    void Finish();
+
+private:
+    enum class InputKind { Unknown, Mailbox, OneMessage };
+
+    MessageSink m_sink;
+    InputKind m_kind = InputKind::Unknown;
+    MailMessage m_current;
+    bool m_previousEmpty = false;
+};
 
 // The texts a reader of the message sees, decoded: the body of a plain
 // message, or every text part of a MIME message (quoted-printable and

@@ -9,36 +9,43 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-// False, with the reason, when the input cannot be read.
-bool ReadInput(const std::string& name, std::string& content, std::string& reason) {
-    if (name == "-") {
-        content.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        return !std::cin.bad();
+// Pieces of this size are read and decoded in turn: memory stays the same
+// for a mail and for a year of them.
+constexpr std::size_t kPieceSize = 1 << 16;
+
+// Decodes the whole input; false, with the reason, when it cannot be opened
+// or read.
+bool DecodeFile(const std::string& name, const DecodeOptions& options, DecodeTally& tally,
+                std::string& reason) {
+    std::ifstream file;
+    if (name != "-") {
+        std::error_code status;
+        if (std::filesystem::is_directory(name, status)) {
+            reason = " (a folder, not a file)";
+            return false;
+        }
+        file.open(name, std::ios::binary);
+        if (!file)
+            return false;
     }
-    std::error_code status;
-    if (std::filesystem::is_directory(name, status)) {
-        reason = " (a folder, not a file)";
-        return false;
+    std::istream& in = name == "-" ? std::cin : file;
+    CDecodeRun run(name, options, std::cout, std::cerr);
+    std::vector<char> piece(kPieceSize);
+    while (in) {
+        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        run.Add(std::string_view(piece.data(), static_cast<std::size_t>(in.gcount())));
     }
-    std::ifstream file(name, std::ios::binary);
-    if (!file)
-        return false;
-    // The library reports a failing read (not the end of the file) by
-    // throwing from inside the iterator.
-    try {
-        content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure& failure) {
-        reason = std::string(" (") + failure.what() + ")";
-        return false;
-    }
-    return !file.bad();
+    // A read that failed (not the end of the input) leaves the stream bad;
+    // the messages before it have been decoded.
+    tally = run.Finish();
+    return !in.bad();
 }
 
 } // namespace
@@ -58,18 +65,18 @@ int main(int argc, char** argv) {
     DecodeTally total;
     bool inputFailed = false;
     for (const std::string& name : inputs) {
-        std::string content;
+        DecodeTally tally;
         std::string reason;
-        if (!ReadInput(name, content, reason)) {
-            std::cerr << "zelvo-decode: " << name << ": cannot be read" << reason << "\n";
+        bool read = false;
+        try {
+            read = DecodeFile(name, options, tally, reason);
+        } catch (const std::bad_alloc&) {
+            std::cerr << "zelvo-decode: " << name << ": out of memory\n";
             inputFailed = true;
             continue;
         }
-        DecodeTally tally;
-        try {
-            tally = DecodeInput(name, content, options, std::cout, std::cerr);
-        } catch (const std::bad_alloc&) {
-            std::cerr << "zelvo-decode: " << name << ": out of memory\n";
+        if (!read) {
+            std::cerr << "zelvo-decode: " << name << ": cannot be read" << reason << "\n";
             inputFailed = true;
             continue;
         }

@@ -1,0 +1,232 @@
+// zelvo-bench-inputs: writes the inputs bench/run.sh measures with, the same
+// on every machine: a filled-in preferences file, a catalogue of any number
+// of products, and an mbox of generated order and registration mails.
+//
+//   zelvo-bench-inputs prefs FILE
+//   zelvo-bench-inputs catalog COUNT FILE
+//   zelvo-bench-inputs mbox COUNT FILE
+
+#include "bench_text.h"
+#include "byte_order.h"
+#include "byte_stream.h"
+#include "catalog_file.h"
+#include "email_text.h"
+#include "form_data.h"
+#include "preferences_file.h"
+#include "pstring.h"
+#include "record_list.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kForenames[] = {"Ann",       "Bernard",     "Claire", "David",
+                                  "\xC9lodie", "Fran\xE7ois", "Greta",  "Hugo",
+                                  "In\xE8s",   "Jacques",     "Karin",  "Louis"};
+const char* const kNames[] = {"Lee",     "Martin", "Dubois", "Lef\xE8vre", "M\xFCller", "Garcia",
+                              "Bernard", "Petit",  "Roux",   "Fournier",   "Smith",     "Moreau"};
+const char* const kCities[] = {"Lyon",
+                               "Paris",
+                               "Marseille",
+                               "Lille",
+                               "Gen\xE8ve",
+                               "Bruxelles",
+                               "Nantes",
+                               "Toulouse",
+                               "Montr\xE9"
+                               "al",
+                               "Strasbourg"};
+
+template <std::size_t N> const char* Pick(const char* const (&list)[N], std::uint32_t k) {
+    return list[k % N];
+}
+
+// The sample catalogue's shape: a few products, one of them a package.
+std::unique_ptr<CRecordList> MailCatalog() {
+    auto catalog = std::make_unique<CRecordList>(Fixed, kProductRecordSize);
+    const char* const names[] = {"Pivert Agenda 3", "Carnet d'adresses Pivert",
+                                 "Pivert Compta Facile", "Mise \xE0 jour Compta Facile",
+                                 "Coffret Pivert (CD-ROM et manuels)"};
+    const std::uint32_t prices[] = {2900, 1999, 4950, 2490, 1500};
+    for (std::uint32_t k = 0; k < 5; ++k) {
+        ProductRecord product{};
+        WriteBE32(product.productId, 101 + 100 * k);
+        WriteBE32(product.unitPrice, prices[k]);
+        product.isPackage = k == 4;
+        SetPStr(product.name, names[k], 63);
+        catalog->AddRecord(&product, kProductRecordSize);
+    }
+    return catalog;
+}
+
+CatalogHeader MailHeader() {
+    CatalogHeader header{};
+    WriteBE32(header.dataVersion, 1203);
+    std::memcpy(header.vendorCode, "PVRT", 4);
+    SetPStr(header.currency, "EUR", 11);
+    WriteBE32(header.fees, 1500);
+    SetPStr(header.contactLine, "Atelier Pivert, 12 rue des Tilleuls, 69003 Lyon, France", 63);
+    SetPStr(header.vendorEmail, "commandes@example.com", 255);
+    return header;
+}
+
+// Customer k's form: an order on most days, now and then a registration.
+FormData CustomerForm(std::uint32_t k) {
+    FormData form{};
+    form.language = static_cast<std::int32_t>(k % 3 == 0 ? 0 : 1);
+    form.isRegistration = k % 7 == 0 ? 1 : 0;
+    SetPStr(form.forename, Pick(kForenames, k), 255);
+    SetPStr(form.name, Pick(kNames, k / 12), 255);
+    if (k % 4 == 0)
+        SetPStr(form.company, std::string(Pick(kNames, k / 5)) + " et associ\xE9s", 255);
+    SetPStr(form.address1, std::to_string(1 + k % 150) + " rue " + MakeBenchText(18, k + 1), 255);
+    SetPStr(form.zipCode, std::to_string(10000 + (k * 7919) % 89999), 255);
+    SetPStr(form.city, Pick(kCities, k / 3), 255);
+    SetPStr(form.country, "France", kCountryMaximum);
+    SetPStr(form.email, "customer" + std::to_string(k) + "@example.net", 255);
+    SetPStr(form.phone, "04 78 " + std::to_string(100000 + k % 900000), 255);
+    const int lines = form.isRegistration ? kRegistrationLines : kOrderLines;
+    for (int line = 0; line < 1 + static_cast<int>(k % lines); ++line) {
+        form.productIndex[line] = 1 + static_cast<std::int32_t>((k + line) % 5);
+        form.quantity[line] = 1 + (k + line) % 4;
+        if (form.isRegistration)
+            SetPStr(form.serial[line], "SN-" + std::to_string(k * 31 + line), 31);
+    }
+    for (int group = 0; group < 4; ++group)
+        SetPStr(form.cardGroup[group], std::to_string(1000 + (k * 37 + group * 101) % 9000), 31);
+    form.expiryMonth = static_cast<std::int16_t>(k % 12);
+    form.expiryYear = static_cast<std::int16_t>(25 + k % 5);
+    if (k % 5 == 0)
+        SetPStr(form.comments, MakeBenchText(40 + k % 160, k), 255);
+    return form;
+}
+
+// Quoted-printable as mail programs send 8-bit text: "=XX" escapes and soft
+// breaks that keep lines within 76 characters.
+std::string QuotedPrintable(const std::string& line) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    std::size_t column = 0;
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        std::string piece(1, c);
+        if (byte >= 0x80 || c == '=')
+            piece = {'=', kHex[byte >> 4], kHex[byte & 15]};
+        if (column + piece.size() > 75) {
+            out += "=\n";
+            column = 0;
+        }
+        out += piece;
+        column += piece.size();
+    }
+    return out + "\n";
+}
+
+// One mbox message around the e-mail text; its CR LF lines become the
+// mbox's LF lines, as mail programs store them.
+std::string MailMessage(std::uint32_t k, std::uint32_t clock, const std::string& text) {
+    const bool quoted = k % 4 == 3;
+    std::string message = "From customer" + std::to_string(k) +
+                          "@example.net Mon Jan  1 00:00:00 2024\n"
+                          "From: customer" +
+                          std::to_string(k) +
+                          "@example.net\n"
+                          "To: commandes@example.com\n"
+                          "Subject: Commande " +
+                          std::to_string(clock) +
+                          "\n"
+                          "MIME-Version: 1.0\n"
+                          "Content-Type: text/plain; charset=windows-1252\n"
+                          "Content-Transfer-Encoding: " +
+                          (quoted ? "quoted-printable" : "8bit") + "\n\n";
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (line.rfind("From ", 0) == 0)
+            line.insert(0, ">");
+        message += quoted ? QuotedPrintable(line) : line + "\n";
+        start = end + 2;
+    }
+    return message + "\n";
+}
+
+bool WriteBytes(const char* path, const std::string& bytes) {
+    CFileStream file;
+    return file.CreateForWrite(path) && file.Write(bytes.data(), bytes.size()) && file.Close();
+}
+
+int WritePrefs(const char* path) {
+    FormData form = CustomerForm(12);
+    CFileStream file;
+    return file.CreateForWrite(path) && WritePreferences(file, form) && file.Close() ? 0 : 1;
+}
+
+// Products with names and descriptions of varied length, as a large
+// vendor's catalogue has them.
+int WriteLargeCatalog(std::uint32_t count, const char* path) {
+    // The texts are cut from one long text, at places that differ for every product.
+    const std::string text = MakeBenchText(1 << 20);
+    const auto cut = [&text](std::uint32_t at, std::uint32_t length) {
+        return text.substr((std::uint64_t{at} * 7919) % (text.size() - length), length);
+    };
+    std::vector<ProductRecord> products(count);
+    for (std::uint32_t k = 0; k < count; ++k) {
+        ProductRecord& product = products[k];
+        WriteBE32(product.productId, 100000 + k);
+        WriteBE32(product.unitPrice, 99 + (k * 7919) % 250000);
+        product.isPackage = k % 50 == 0;
+        SetPStr(product.name, cut(k, 12 + k % 50), 63);
+        SetPStr(product.description, cut(k + count, 40 + k % 200), 255);
+    }
+    const CatalogHeader header = MailHeader();
+    CFileStream file;
+    return file.CreateForWrite(path) && WriteCatalog(file, header, products.data(), count) &&
+                   file.Close()
+               ? 0
+               : 1;
+}
+
+// A year of mail: the time stamps spread over 365 days.
+int WriteMbox(std::uint32_t count, const char* path) {
+    const auto catalog = MailCatalog();
+    const CatalogHeader header = MailHeader();
+    constexpr std::uint32_t kYearStart = 1704067200; // 1 January 2024
+    std::string mbox;
+    for (std::uint32_t k = 0; k < count; ++k) {
+        const std::uint32_t clock =
+            kYearStart + static_cast<std::uint32_t>(std::uint64_t{k} * 365 * 86400 / count);
+        const std::string text = BuildEmailText(clock, CustomerForm(k), header, catalog.get());
+        mbox += MailMessage(k, clock, text);
+    }
+    return WriteBytes(path, mbox) ? 0 : 1;
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: zelvo-bench-inputs prefs FILE\n"
+                         "       zelvo-bench-inputs catalog COUNT FILE\n"
+                         "       zelvo-bench-inputs mbox COUNT FILE\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "prefs") == 0)
+        return WritePrefs(argv[2]);
+    if (argc != 4)
+        return Usage();
+    const unsigned long count = std::strtoul(argv[2], nullptr, 10);
+    if (std::strcmp(argv[1], "catalog") == 0 && count <= kMaxProducts)
+        return WriteLargeCatalog(static_cast<std::uint32_t>(count), argv[3]);
+    if (std::strcmp(argv[1], "mbox") == 0)
+        return WriteMbox(static_cast<std::uint32_t>(count), argv[3]);
+    return Usage();
+}
