@@ -7,6 +7,7 @@
 #include "catalog_file.h"
 #include "decode_run.h"
 #include "email_text.h"
+#include "hosted_app.h"
 #include "letter_block.h"
 #include "mail_lines.h"
 #include "order_form_app.h"
@@ -63,16 +64,7 @@ protected:
         }
     }
 
-    class App : public COrderFormApp {
-    public:
-        explicit App(CPageHost& pages) : m_pages(pages) {}
-
-    protected:
-        CPageHost& Pages() override { return m_pages; }
-
-    private:
-        CPageHost& m_pages;
-    };
+    using App = CHostedApp;
 
     ScratchDir m_dir;
     std::filesystem::path m_previousDirectory;

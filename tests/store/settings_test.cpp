@@ -1,4 +1,5 @@
 #include "catalog_file.h"
+#include "hosted_app.h"
 #include "order_form_app.h"
 #include "preferences_file.h"
 #include "store_test_support.h"
@@ -27,16 +28,7 @@ protected:
         return kEndCancel;
     }
 
-    class App : public COrderFormApp {
-    public:
-        explicit App(CPageHost& pages) : m_pages(pages) {}
-
-    protected:
-        CPageHost& Pages() override { return m_pages; }
-
-    private:
-        CPageHost& m_pages;
-    };
+    using App = CHostedApp;
 
     ScratchDir m_dir;
     std::filesystem::path m_previousDirectory;
