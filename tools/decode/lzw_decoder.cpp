@@ -57,10 +57,12 @@ public:
     }
 
 private:
-    std::array<int, kTableSize> m_prefix{};
-    std::array<std::uint8_t, kTableSize> m_last{};
-    std::array<std::uint8_t, kTableSize> m_first{};
-    std::array<std::size_t, kTableSize> m_length{};
+    // Left uninitialised on purpose: every block builds a table, and an entry
+    // is written by Add before Holds lets anything read it.
+    std::array<int, kTableSize> m_prefix;
+    std::array<std::uint8_t, kTableSize> m_last;
+    std::array<std::uint8_t, kTableSize> m_first;
+    std::array<std::size_t, kTableSize> m_length;
     int m_next = kFirstEntry;
 };
 
