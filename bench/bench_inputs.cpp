@@ -6,15 +6,15 @@
 //   zelvo-bench-inputs catalog COUNT FILE
 //   zelvo-bench-inputs mbox COUNT FILE
 
+#include "app/byte_order.h"
+#include "app/byte_stream.h"
+#include "app/form_data.h"
+#include "app/preferences_file.h"
+#include "app/pstring.h"
 #include "bench_text.h"
-#include "byte_order.h"
-#include "byte_stream.h"
-#include "catalog_file.h"
-#include "email_text.h"
-#include "form_data.h"
-#include "preferences_file.h"
-#include "pstring.h"
-#include "record_list.h"
+#include "payload/email_text.h"
+#include "store/catalog_file.h"
+#include "store/record_list.h"
 
 #include <cstdio>
 #include <cstdlib>

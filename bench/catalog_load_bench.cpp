@@ -4,7 +4,7 @@
 //
 //   catalog_load_bench FILE [benchmark options]
 
-#include "catalog_file.h"
+#include "store/catalog_file.h"
 
 #include <benchmark/benchmark.h>
 

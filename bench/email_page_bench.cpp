@@ -3,12 +3,12 @@
 // first painted showing, on Qt's offscreen platform. Both are timed with
 // the same clock, so their ratio is the text's share of the opening.
 
-#include "email_dlg.h"
-#include "email_text.h"
+#include "app/form_data.h"
 #include "first_paint.h"
-#include "form_data.h"
 #include "largest_form.h"
-#include "shared_resources.h"
+#include "payload/email_text.h"
+#include "payload/page/email_dlg.h"
+#include "ui/shared_resources.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 #include "largest_form.h"
 
+#include "app/byte_order.h"
+#include "app/pstring.h"
 #include "bench_text.h"
-#include "byte_order.h"
-#include "pstring.h"
 
 #include <cstring>
 #include <string>

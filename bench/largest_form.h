@@ -2,9 +2,9 @@
 // The largest payload there is, for the benchmarks of the e-mail text: a
 // registration with every text at its longest, on a small catalogue.
 
-#include "catalog_file.h"
-#include "form_data.h"
-#include "record_list.h"
+#include "app/form_data.h"
+#include "store/catalog_file.h"
+#include "store/record_list.h"
 
 #include <memory>
 

@@ -2,9 +2,9 @@
 // other compressors. Writes the code stream (or, with -d, the bytes it
 // decodes to) to standard output.
 
-#include "binary_stdio.h"
-#include "lzw_decoder.h"
-#include "lzw_encoder.h"
+#include "common/binary_stdio.h"
+#include "common/lzw_decoder.h"
+#include "payload/lzw_encoder.h"
 
 #include <CLI/CLI.hpp>
 

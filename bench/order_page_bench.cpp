@@ -3,11 +3,11 @@
 // platform; opening a product list's drop-down with 100 and 100,000. For
 // comparison, the same four lists filled item by item.
 
-#include "byte_stream.h"
-#include "catalog_file.h"
-#include "form_data.h"
-#include "order_dlg.h"
-#include "shared_resources.h"
+#include "app/byte_stream.h"
+#include "app/form_data.h"
+#include "dialogs/order_dlg.h"
+#include "store/catalog_file.h"
+#include "ui/shared_resources.h"
 
 #include <QApplication>
 #include <QComboBox>

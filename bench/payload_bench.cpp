@@ -2,10 +2,10 @@
 // text, and the whole e-mail text for the largest record.
 
 #include "bench_text.h"
-#include "email_text.h"
 #include "largest_form.h"
-#include "lzw_encoder.h"
-#include "payload_record.h"
+#include "payload/email_text.h"
+#include "payload/lzw_encoder.h"
+#include "payload/payload_record.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,9 @@
 // working folder, then shows the welcome page), ended at the welcome page's
 // first paint. bench/run.sh times it against zelvo-minimal-dialog.
 
-#include "../src/res/pictures.h"
 #include "first_paint.h"
-#include "gui_app.h"
+#include "main/gui_app.h"
+#include "ui/pictures.h"
 
 #include <QApplication>
 

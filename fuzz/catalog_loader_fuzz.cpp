@@ -2,10 +2,10 @@
 // the vendor ships: the header, the product list and the data version text,
 // then every product as the pages and the e-mail text read it.
 
-#include "catalog_file.h"
-#include "email_text.h"
-#include "form_data.h"
+#include "app/form_data.h"
 #include "fuzz_support.h"
+#include "payload/email_text.h"
+#include "store/catalog_file.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,12 +4,12 @@
 // the record's fields are read too, which the checksum would otherwise
 // keep the fuzzer from.
 
-#include "byte_order.h"
+#include "app/byte_order.h"
+#include "common/lzw_decoder.h"
+#include "decode/letter_block.h"
+#include "decode/payload_reader.h"
 #include "fuzz_support.h"
-#include "letter_block.h"
-#include "lzw_decoder.h"
-#include "payload_layout.h"
-#include "payload_reader.h"
+#include "payload/payload_layout.h"
 
 #include <cstdint>
 #include <cstring>

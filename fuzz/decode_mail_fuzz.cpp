@@ -2,7 +2,7 @@
 // splitting, mail headers, MIME parts, quoted-printable, base64 and HTML,
 // the letter blocks, and every block's payload.
 
-#include "decode_run.h"
+#include "decode/decode_run.h"
 #include "fuzz_support.h"
 
 #include <algorithm>

@@ -6,19 +6,19 @@
 //    and a clock; the e-mail text the program builds is decoded as the
 //    vendor decodes a mail, and every field must match the form.
 
-#include "byte_order.h"
-#include "catalog_file.h"
-#include "decode_run.h"
-#include "email_text.h"
-#include "form_data.h"
+#include "app/byte_order.h"
+#include "app/form_data.h"
+#include "common/lzw_decoder.h"
+#include "decode/decode_run.h"
+#include "decode/letter_block.h"
+#include "decode/mail_lines.h"
+#include "decode/payload_reader.h"
 #include "fuzz_support.h"
-#include "letter_block.h"
-#include "letter_encode.h"
-#include "lzw_decoder.h"
-#include "lzw_encoder.h"
-#include "mail_lines.h"
-#include "payload_reader.h"
-#include "payload_record.h"
+#include "payload/email_text.h"
+#include "payload/letter_encode.h"
+#include "payload/lzw_encoder.h"
+#include "payload/payload_record.h"
+#include "store/catalog_file.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // loudly in every build, and a stream that cannot tell its length, as a
 // pipe cannot.
 
-#include "byte_stream.h"
+#include "app/byte_stream.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,10 +2,10 @@
 // foreign; then what the program does with the form it loaded: the pages'
 // texts, the e-mail text, and the save at the end.
 
-#include "email_text.h"
-#include "form_data.h"
+#include "app/form_data.h"
+#include "app/preferences_file.h"
 #include "fuzz_support.h"
-#include "preferences_file.h"
+#include "payload/email_text.h"
 
 #include <cstdint>
 #include <cstring>

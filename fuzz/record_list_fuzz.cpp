@@ -8,7 +8,7 @@
 // (16-bit signed, little-endian); the rest is the stream.
 
 #include "fuzz_support.h"
-#include "record_list.h"
+#include "store/record_list.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "atomic_file.h"
+#include "app/atomic_file.h"
 
-#include "platform_file.h"
+#include "app/platform_file.h"
 
 #include <cerrno>
 #include <chrono>

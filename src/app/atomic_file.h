@@ -3,8 +3,8 @@
 // which is flushed to disk and then renamed over the old one. Whatever goes
 // wrong, the old file stays as it was and no new file is left behind.
 
-#include "byte_stream.h"
-#include "file_result.h"
+#include "app/byte_stream.h"
+#include "app/file_result.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,3 +1,3 @@
-#include "form_data.h"
+#include "app/form_data.h"
 
 FormData g_form{};

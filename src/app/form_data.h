@@ -2,7 +2,7 @@
 // The form record: everything the customer chooses and types. The
 // preferences file stores it byte for byte, so its layout is a file format.
 
-#include "pstring.h"
+#include "app/pstring.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "page_loop.h"
+#include "app/page_loop.h"
 
 namespace {
 

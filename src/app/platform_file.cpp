@@ -1,4 +1,4 @@
-#include "platform_file.h"
+#include "app/platform_file.h"
 
 #ifdef _WIN32
 #include <io.h>

@@ -1,4 +1,4 @@
-#include "preferences_file.h"
+#include "app/preferences_file.h"
 
 #include <cstring>
 

@@ -3,10 +3,10 @@
 // the 3960 bytes of the form record as they lie in memory. The card number
 // and expiry are wiped from the form before it is written.
 
-#include "atomic_file.h"
-#include "byte_stream.h"
-#include "file_result.h"
-#include "form_data.h"
+#include "app/atomic_file.h"
+#include "app/byte_stream.h"
+#include "app/file_result.h"
+#include "app/form_data.h"
 
 #include <cstddef>
 #include <cstdint>

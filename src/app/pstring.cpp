@@ -1,4 +1,4 @@
-#include "pstring.h"
+#include "app/pstring.h"
 
 #include <algorithm>
 #include <cstring>

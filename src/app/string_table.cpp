@@ -1,14 +1,8 @@
-#include "string_table.h"
+#include "app/string_table.h"
 
-#include "../res/string_texts.h"
-#include "form_data.h"
+#include "app/form_data.h"
 
 #include <climits>
-
-std::string LoadString(int id) {
-    const char* text = FindStringText(id);
-    return text ? std::string(text) : std::string();
-}
 
 std::string LocalisedText(int base, int language) {
     // A foreign language index reaches whatever id lies there, as the table is

@@ -13,7 +13,12 @@ enum StringId : int {
     kStrDataVersionPrefix = 297,
 };
 
-// The text of an id, Windows-1252; empty when the table has no such id.
+// The framework's own field-check messages, kept in the same table.
+constexpr int kIdsMaxChars = 61716;
+constexpr int kIdsNotUnsigned = 61719;
+
+// The text of an id, Windows-1252; empty when the table has no such id. The
+// texts live in res, which the core links.
 std::string LoadString(int id);
 
 // The text of base `base` in the form's current language (read at the call).

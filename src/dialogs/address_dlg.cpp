@@ -1,11 +1,11 @@
-#include "address_dlg.h"
+#include "dialogs/address_dlg.h"
 
-#include "../res/address_template.h"
-#include "data_exchange.h"
-#include "form_data.h"
-#include "page_loop.h"
-#include "shared_resources.h"
-#include "string_table.h"
+#include "app/form_data.h"
+#include "app/page_loop.h"
+#include "app/string_table.h"
+#include "res/address_template.h"
+#include "ui/data_exchange.h"
+#include "ui/shared_resources.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // order button (and the hidden registration button) store the address into
 // the form and choose the next page; cancel leaves the form as it was.
 
-#include "dialog.h"
+#include "ui/dialog.h"
 
 #include <string>
 

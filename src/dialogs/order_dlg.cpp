@@ -1,16 +1,16 @@
-#include "order_dlg.h"
+#include "dialogs/order_dlg.h"
 
-#include "../res/order_template.h"
-#include "catalog_product.h"
-#include "data_exchange.h"
-#include "expiry_years.h"
-#include "form_data.h"
-#include "order_form_app.h"
-#include "order_rules.h"
-#include "product_list_model.h"
-#include "shared_resources.h"
-#include "string_table.h"
-#include "text_rule_validator.h"
+#include "app/form_data.h"
+#include "app/string_table.h"
+#include "application/order_form_app.h"
+#include "dialogs/product_list_model.h"
+#include "dialogs/rules/expiry_years.h"
+#include "dialogs/rules/order_rules.h"
+#include "dialogs/text_rule_validator.h"
+#include "res/order_template.h"
+#include "store/product_reader.h"
+#include "ui/data_exchange.h"
+#include "ui/shared_resources.h"
 
 #include <QDate>
 #include <QLineEdit>

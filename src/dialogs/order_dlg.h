@@ -3,8 +3,8 @@
 // and description, two free lines with an amount, the fees, the total and
 // the card number with its expiry. Save stores the order into the form.
 
-#include "dialog.h"
-#include "money.h"
+#include "dialogs/rules/money.h"
+#include "ui/dialog.h"
 
 #include <cstdint>
 #include <string>

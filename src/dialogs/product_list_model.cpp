@@ -1,7 +1,7 @@
-#include "product_list_model.h"
+#include "dialogs/product_list_model.h"
 
-#include "catalog_product.h"
-#include "text_convert.h"
+#include "store/product_reader.h"
+#include "ui/text_convert.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,13 +1,13 @@
-#include "register_dlg.h"
+#include "dialogs/register_dlg.h"
 
-#include "../res/register_template.h"
-#include "data_exchange.h"
-#include "form_data.h"
-#include "order_form_app.h"
-#include "product_list_model.h"
-#include "registration_rules.h"
-#include "shared_resources.h"
-#include "string_table.h"
+#include "app/form_data.h"
+#include "app/string_table.h"
+#include "application/order_form_app.h"
+#include "dialogs/product_list_model.h"
+#include "dialogs/rules/registration_rules.h"
+#include "res/register_template.h"
+#include "ui/data_exchange.h"
+#include "ui/shared_resources.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // for the reseller, the purchase date and comments. Save stores them into
 // the form once every line with a product has its serial number.
 
-#include "dialog.h"
+#include "ui/dialog.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "text_rule_validator.h"
+#include "dialogs/text_rule_validator.h"
 
-#include "text_convert.h"
+#include "ui/text_convert.h"
 
 #include <QLineEdit>
 

@@ -1,13 +1,13 @@
-#include "welcome_dlg.h"
+#include "dialogs/welcome_dlg.h"
 
-#include "../res/pictures.h"
-#include "../res/welcome_template.h"
-#include "catalog_file.h"
-#include "data_exchange.h"
-#include "form_data.h"
-#include "order_form_app.h"
-#include "shared_resources.h"
-#include "string_table.h"
+#include "app/form_data.h"
+#include "app/string_table.h"
+#include "application/order_form_app.h"
+#include "res/welcome_template.h"
+#include "store/catalog_file.h"
+#include "ui/data_exchange.h"
+#include "ui/pictures.h"
+#include "ui/shared_resources.h"
 
 #include <QColor>
 

@@ -2,7 +2,7 @@
 // The welcome page: the four steps, the vendor's address, the data version
 // and the language of the whole program. One object serves the whole run.
 
-#include "dialog.h"
+#include "ui/dialog.h"
 
 #include <QPixmap>
 #include <string>

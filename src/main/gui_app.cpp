@@ -1,11 +1,11 @@
-#include "gui_app.h"
+#include "main/gui_app.h"
 
-#include "address_dlg.h"
-#include "email_dlg.h"
-#include "order_dlg.h"
-#include "register_dlg.h"
-#include "shared_resources.h"
-#include "welcome_dlg.h"
+#include "dialogs/address_dlg.h"
+#include "dialogs/order_dlg.h"
+#include "dialogs/register_dlg.h"
+#include "dialogs/welcome_dlg.h"
+#include "payload/page/email_dlg.h"
+#include "ui/shared_resources.h"
 
 #include <QApplication>
 #include <QMessageBox>

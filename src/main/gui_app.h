@@ -2,8 +2,8 @@
 // The application with windows: the real pages behind the page loop, and a
 // message box when the preferences cannot be saved at the end.
 
-#include "order_form_app.h"
-#include "page_loop.h"
+#include "app/page_loop.h"
+#include "application/order_form_app.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // ZELVO On-Line: the customer's order form, run as a loop of modal pages.
 
-#include "../res/pictures.h"
-#include "gui_app.h"
+#include "main/gui_app.h"
+#include "ui/pictures.h"
 
 #include <QApplication>
 

@@ -1,11 +1,11 @@
-#include "email_text.h"
+#include "payload/email_text.h"
 
-#include "letter_encode.h"
-#include "payload_layout.h"
-#include "payload_pack.h"
-#include "payload_record.h"
-#include "pstring.h"
-#include "string_table.h"
+#include "app/pstring.h"
+#include "app/string_table.h"
+#include "payload/letter_encode.h"
+#include "payload/payload_layout.h"
+#include "payload/payload_pack.h"
+#include "payload/payload_record.h"
 
 #include <chrono>
 #include <new>

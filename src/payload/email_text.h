@@ -3,8 +3,8 @@
 // in the form's language, the vendor's address, the marker lines and the
 // letter block of the payload. Windows-1252, lines ended by CR LF.
 
-#include "catalog_file.h"
-#include "form_data.h"
+#include "app/form_data.h"
+#include "store/catalog_file.h"
 
 #include <cstdint>
 #include <string>

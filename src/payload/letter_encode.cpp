@@ -1,4 +1,4 @@
-#include "letter_encode.h"
+#include "payload/letter_encode.h"
 
 #include <new>
 

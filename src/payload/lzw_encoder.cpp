@@ -1,6 +1,6 @@
-#include "lzw_encoder.h"
+#include "payload/lzw_encoder.h"
 
-#include "byte_order.h"
+#include "app/byte_order.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "payload_layout.h"
+#include "payload/payload_layout.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "payload_pack.h"
+#include "payload/payload_pack.h"
 
-#include "byte_order.h"
-#include "lzw_encoder.h"
-#include "payload_layout.h"
+#include "app/byte_order.h"
+#include "payload/lzw_encoder.h"
+#include "payload/payload_layout.h"
 
 #include <cstring>
 #include <limits>

@@ -1,8 +1,8 @@
-#include "payload_record.h"
+#include "payload/payload_record.h"
 
-#include "byte_order.h"
-#include "payload_layout.h"
-#include "pstring.h"
+#include "app/byte_order.h"
+#include "app/pstring.h"
+#include "payload/payload_layout.h"
 
 #include <cstddef>
 #include <cstring>

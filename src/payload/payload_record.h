@@ -3,8 +3,8 @@
 // fixed part from the form, the catalogue header and the listed lines'
 // product records, then the texts block.
 
-#include "catalog_file.h"
-#include "form_data.h"
+#include "app/form_data.h"
+#include "store/catalog_file.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "address_template.h"
+#include "res/address_template.h"
 
 namespace {
 

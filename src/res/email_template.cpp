@@ -1,4 +1,4 @@
-#include "email_template.h"
+#include "res/email_template.h"
 
 namespace {
 

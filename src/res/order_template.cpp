@@ -1,4 +1,4 @@
-#include "order_template.h"
+#include "res/order_template.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Dialog template 136: the order page.
 
-#include "dialog_template.h"
+#include "ui/dialog_template.h"
 
 extern const ui::DialogTemplate kOrderTemplate;

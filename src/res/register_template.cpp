@@ -1,4 +1,4 @@
-#include "register_template.h"
+#include "res/register_template.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Dialog template 137: the registration page.
 
-#include "dialog_template.h"
+#include "ui/dialog_template.h"
 
 extern const ui::DialogTemplate kRegisterTemplate;

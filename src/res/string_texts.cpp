@@ -2,13 +2,20 @@
 // text, in Windows-1252. A localised text of base B sits at B (English),
 // B + 1 (French) and B + 2 (third language, placeholders).
 
-#include "string_texts.h"
+#include "app/string_table.h"
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 namespace {
 
+struct StringEntry {
+    int id;
+    const char* text; // Windows-1252, terminated
+};
+
+// Sorted by id.
 constexpr StringEntry kStrings[] = {
     {101, "&A propos de ZELVO_On_Line..."},
     {102, "ZELVO On-Line"},
@@ -40,7 +47,8 @@ constexpr StringEntry kStrings[] = {
     {128, "Principe d'utilisation :"},
     {129, "???"},
     {130, "Enter your name and address"},
-    {131, "Entrez vos coordonn\xE9" "es"},
+    {131, "Entrez vos coordonn\xE9"
+          "es"},
     {132, "???"},
     {133, "in the next dialog,"},
     {134, "dans la page suivante,"},
@@ -58,16 +66,20 @@ constexpr StringEntry kStrings[] = {
     {146, "(pour passer une commande)."},
     {147, "(??\?)"},
     {148, "fill in needed information (product, credit card number,...)"},
-    {149, "Remplissez les informations demand\xE9" "es (produit, num\xE9ro de carte,...)"},
+    {149, "Remplissez les informations demand\xE9"
+          "es (produit, num\xE9ro de carte,...)"},
     {150, "???"},
     {151, "Validate with the \"Save...\" button"},
     {152, "Validez avec le bouton \"Enregistrer...\"."},
     {153, "???"},
     {154, "Data are now crypted and can only be read by our tools."},
-    {155, "Ces donn\xE9" "es sont crypt\xE9" "es et ne pourront \xEAtre relues que par nous."},
+    {155, "Ces donn\xE9"
+          "es sont crypt\xE9"
+          "es et ne pourront \xEAtre relues que par nous."},
     {156, "???"},
     {157, "Data are automatically copied to the Clipboard,\n you can now prepare un E-mail and :"},
-    {158, "Les informations sont automatiquement copi\xE9" "es dans le presse -papier.\nVous pouvez alors pr\xE9parer un E-mail et :"},
+    {158, "Les informations sont automatiquement copi\xE9"
+          "es dans le presse -papier.\nVous pouvez alors pr\xE9parer un E-mail et :"},
     {159, "???"},
     {160, "-> Paste the Clipboard content (Ctrl+V) into the E-mail,"},
     {161, "-> Coller le contenu du presse-papier (Ctrl+V) dans le corps de l'E-mail,"},
@@ -153,7 +165,9 @@ constexpr StringEntry kStrings[] = {
     {241, "Total (si packages, des frais de port sont ajout\xE9s)"},
     {242, "??? (??\?)"},
     {243, "Enter your VISA/EuroCard credit card information (data will be encrypted) :"},
-    {244, "Entrez vos coordonn\xE9" "es de carte VISA/EuroCard (ces donn\xE9" "es seront crypt\xE9s) :"},
+    {244, "Entrez vos coordonn\xE9"
+          "es de carte VISA/EuroCard (ces donn\xE9"
+          "es seront crypt\xE9s) :"},
     {245, "???????"},
     {246, "Card N\xB0"},
     {247, "N\xB0 de carte"},
@@ -177,7 +191,10 @@ constexpr StringEntry kStrings[] = {
     {265, "Revendeur, Date d'achat\net Commentaires :"},
     {266, "????"},
     {267, "data was encrypted and copied to the Clipboard."},
-    {268, "Les donn\xE9" "es ont \xE9t\xE9 crypt\xE9" "es et plac\xE9" "es dans le presse-papier."},
+    {268, "Les donn\xE9"
+          "es ont \xE9t\xE9 crypt\xE9"
+          "es et plac\xE9"
+          "es dans le presse-papier."},
     {269, "???"},
     {270, "To order (or register), send an email to\n\""},
     {271, "Pour commander (ou enregistrer), envoyer un email \xE0\n\""},
@@ -204,7 +221,9 @@ constexpr StringEntry kStrings[] = {
     {292, "Collez ce texte dans votre email (titre : \"Commande On Line\") \xE0 "},
     {293, "???"},
     {294, "(it contains all necessary -encrypted- data)."},
-    {295, "(il contient toutes les informations -crypt\xE9" "es- n\xE9" "cessaires \xE0 son traitement)."},
+    {295, "(il contient toutes les informations -crypt\xE9"
+          "es- n\xE9"
+          "cessaires \xE0 son traitement)."},
     {296, "(??\?)"},
     {297, "Data : "},
     {298, "ZELVO On-Line - Address"},
@@ -215,16 +234,17 @@ constexpr StringEntry kStrings[] = {
     {303, "ZELVO On-Line - ???"},
     {304, "ZELVO On-Line - Register"},
     {305, "ZELVO On-Line - Enregistrer"},
-    {306, "ZELVO On-Line - ???"},    // The framework's own field-check messages, in French whatever the language.
+    {306, "ZELVO On-Line - ???"}, // The framework's own field-check messages, in French whatever
+                                  // the language.
     {kIdsMaxChars, "Tapez %1 caract\xE8res au maximum."},
     {kIdsNotUnsigned, "Veuillez entrer un entier positif."},
 };
 
 } // namespace
 
-const char* FindStringText(int id) {
+std::string LoadString(int id) {
     const auto* end = std::end(kStrings);
     const auto* it = std::lower_bound(std::begin(kStrings), end, id,
                                       [](const StringEntry& e, int key) { return e.id < key; });
-    return it != end && it->id == id ? it->text : nullptr;
+    return it != end && it->id == id ? std::string(it->text) : std::string();
 }

@@ -1,4 +1,4 @@
-#include "welcome_template.h"
+#include "res/welcome_template.h"
 
 namespace {
 

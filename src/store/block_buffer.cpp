@@ -1,6 +1,6 @@
-#include "block_buffer.h"
+#include "store/block_buffer.h"
 
-#include "byte_order.h"
+#include "app/byte_order.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 // 2048 bytes. It knows nothing of its content: it offers range operations and
 // loads or stores its whole content as a block preceded by a length word.
 
-#include "byte_stream.h"
+#include "app/byte_stream.h"
 
 #include <cstdint>
 #include <memory>

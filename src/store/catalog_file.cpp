@@ -1,7 +1,7 @@
-#include "catalog_file.h"
+#include "store/catalog_file.h"
 
-#include "int_text.h"
-#include "string_table.h"
+#include "app/string_table.h"
+#include "store/int_text.h"
 
 #include <cstring>
 

@@ -3,9 +3,9 @@
 // record list of 350-byte product records. All numbers are big-endian and
 // stay so in memory; the accessors below convert the fields readers need.
 
-#include "byte_order.h"
-#include "pstring.h"
-#include "record_list.h"
+#include "app/byte_order.h"
+#include "app/pstring.h"
+#include "store/record_list.h"
 
 #include <cstddef>
 #include <cstdint>

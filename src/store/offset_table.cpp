@@ -1,6 +1,6 @@
-#include "offset_table.h"
+#include "store/offset_table.h"
 
-#include "byte_order.h"
+#include "app/byte_order.h"
 
 #include <algorithm>
 #include <limits>

@@ -4,7 +4,7 @@
 // stable sort driven by a virtual comparison. Entries are stored least
 // significant byte first.
 
-#include "block_buffer.h"
+#include "store/block_buffer.h"
 
 #include <cstdint>
 

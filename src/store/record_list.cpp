@@ -1,6 +1,6 @@
-#include "record_list.h"
+#include "store/record_list.h"
 
-#include "byte_order.h"
+#include "app/byte_order.h"
 
 #include <algorithm>
 #include <cstring>

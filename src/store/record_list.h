@@ -3,7 +3,7 @@
 // table numbers them: entry k is the byte offset of record k. The list reads
 // and writes both buffers from and to a stream.
 
-#include "offset_table.h"
+#include "store/offset_table.h"
 
 #include <cstdint>
 #include <memory>

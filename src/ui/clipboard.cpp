@@ -1,6 +1,6 @@
-#include "clipboard.h"
+#include "ui/clipboard.h"
 
-#include "text_convert.h"
+#include "ui/text_convert.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,10 +1,9 @@
-#include "data_exchange.h"
+#include "ui/data_exchange.h"
 
-#include "../res/string_texts.h"
-#include "dialog.h"
-#include "multi_line_edit.h"
-#include "string_table.h"
-#include "text_convert.h"
+#include "app/string_table.h"
+#include "ui/dialog.h"
+#include "ui/multi_line_edit.h"
+#include "ui/text_convert.h"
 
 #include <QApplication>
 #include <QComboBox>

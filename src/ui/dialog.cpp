@@ -1,12 +1,12 @@
-#include "dialog.h"
+#include "ui/dialog.h"
 
-#include "../res/pictures.h"
-#include "data_exchange.h"
-#include "dialog_units.h"
-#include "multi_line_edit.h"
-#include "static_text.h"
-#include "text_convert.h"
-#include "text_fit.h"
+#include "ui/data_exchange.h"
+#include "ui/dialog_units.h"
+#include "ui/multi_line_edit.h"
+#include "ui/pictures.h"
+#include "ui/static_text.h"
+#include "ui/text_convert.h"
+#include "ui/text_fit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,8 +3,8 @@
 // controls addressed by id, the data exchange and handlers connected by
 // control id and notification kind.
 
-#include "dialog_template.h"
-#include "dialog_units.h"
+#include "ui/dialog_template.h"
+#include "ui/dialog_units.h"
 
 #include <QColor>
 #include <QDialog>

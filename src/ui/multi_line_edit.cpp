@@ -1,4 +1,4 @@
-#include "multi_line_edit.h"
+#include "ui/multi_line_edit.h"
 
 #include <QTextCursor>
 

@@ -1,6 +1,6 @@
-#include "shared_resources.h"
+#include "ui/shared_resources.h"
 
-#include "../res/pictures.h"
+#include "ui/pictures.h"
 
 #include <QApplication>
 

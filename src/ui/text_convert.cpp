@@ -1,6 +1,6 @@
-#include "text_convert.h"
+#include "ui/text_convert.h"
 
-#include "cp1252.h"
+#include "app/cp1252.h"
 
 #include <QList>
 

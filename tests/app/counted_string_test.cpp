@@ -1,5 +1,5 @@
-#include "form_data.h"
-#include "pstring.h"
+#include "app/form_data.h"
+#include "app/pstring.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "order_form_app.h"
-#include "page_loop.h"
+#include "app/page_loop.h"
+#include "application/order_form_app.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "form_data.h"
-#include "string_table.h"
+#include "app/form_data.h"
+#include "app/string_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "address_dlg.h"
-#include "form_data.h"
+#include "app/form_data.h"
+#include "dialogs/address_dlg.h"
 #include "gui_test_support.h"
 #include "page_test_support.h"
-#include "text_convert.h"
+#include "ui/text_convert.h"
 
 #include <QLineEdit>
 #include <cstring>

@@ -3,11 +3,11 @@
 // directory, the files the program finds there, and a script that drives
 // each page as it is shown.
 
-#include "byte_stream.h"
-#include "catalog_file.h"
-#include "dialog.h"
-#include "form_data.h"
-#include "preferences_file.h"
+#include "app/byte_stream.h"
+#include "app/form_data.h"
+#include "app/preferences_file.h"
+#include "store/catalog_file.h"
+#include "ui/dialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>

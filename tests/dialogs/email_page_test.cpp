@@ -1,8 +1,8 @@
-#include "email_dlg.h"
-#include "form_data.h"
+#include "app/form_data.h"
 #include "gui_test_support.h"
 #include "page_test_support.h"
-#include "text_convert.h"
+#include "payload/page/email_dlg.h"
+#include "ui/text_convert.h"
 
 #include <QClipboard>
 #include <QPlainTextEdit>

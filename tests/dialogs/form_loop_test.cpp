@@ -3,7 +3,7 @@
 // to the e-mail page, and the vendor's decoder reads the text that landed on
 // the clipboard back into what was typed.
 
-#include "gui_app.h"
+#include "main/gui_app.h"
 #include "page_test_support.h"
 
 #include <QApplication>

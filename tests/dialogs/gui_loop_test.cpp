@@ -1,12 +1,12 @@
 // The program end to end with its real pages, driven as a user would, in a
 // working directory of its own.
 
+#include "app/form_data.h"
+#include "app/preferences_file.h"
 #include "app_run_support.h"
-#include "email_dlg.h"
-#include "form_data.h"
-#include "gui_app.h"
+#include "main/gui_app.h"
 #include "page_test_support.h"
-#include "preferences_file.h"
+#include "payload/page/email_dlg.h"
 
 #include <QClipboard>
 #include <filesystem>

@@ -1,5 +1,5 @@
-#include "money.h"
-#include "order_rules.h"
+#include "dialogs/rules/money.h"
+#include "dialogs/rules/order_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "order_dlg.h"
+#include "dialogs/order_dlg.h"
 #include "page_test_support.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 // Helpers for the order and registration page tests: a catalogue installed
 // for one test, a modal run that always ends, and typing into a control.
 
-#include "byte_stream.h"
-#include "catalog_file.h"
-#include "dialog.h"
-#include "form_data.h"
+#include "app/byte_stream.h"
+#include "app/form_data.h"
 #include "gui_test_support.h"
+#include "store/catalog_file.h"
+#include "ui/dialog.h"
 
 #include <QLineEdit>
 #include <QTest>

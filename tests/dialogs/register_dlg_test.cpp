@@ -1,6 +1,6 @@
-#include "order_dlg.h"
+#include "dialogs/order_dlg.h"
+#include "dialogs/register_dlg.h"
 #include "page_test_support.h"
-#include "register_dlg.h"
 
 #include <QApplication>
 #include <QComboBox>

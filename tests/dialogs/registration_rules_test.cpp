@@ -1,4 +1,4 @@
-#include "registration_rules.h"
+#include "dialogs/rules/registration_rules.h"
 
 #include <gtest/gtest.h>
 

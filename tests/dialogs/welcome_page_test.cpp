@@ -1,11 +1,11 @@
-#include "../res/pictures.h"
+#include "app/form_data.h"
 #include "app_run_support.h"
-#include "form_data.h"
-#include "gui_app.h"
+#include "dialogs/welcome_dlg.h"
 #include "gui_test_support.h"
+#include "main/gui_app.h"
 #include "page_test_support.h"
-#include "text_convert.h"
-#include "welcome_dlg.h"
+#include "ui/pictures.h"
+#include "ui/text_convert.h"
 
 #include <QLabel>
 #include <QRadioButton>

@@ -6,11 +6,11 @@
 
 #include "app_run_support.h"
 #include "card_traces.h"
-#include "gui_app.h"
-#include "letter_block.h"
-#include "mail_lines.h"
+#include "decode/letter_block.h"
+#include "decode/mail_lines.h"
+#include "decode/payload_reader.h"
+#include "main/gui_app.h"
 #include "page_test_support.h"
-#include "payload_reader.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,16 +3,16 @@
 // expiry, it prints nothing of them, and the e-mail text carries them only
 // inside the scrambled payload, from which the vendor's decoder reads them.
 
+#include "app/preferences_file.h"
+#include "application/order_form_app.h"
 #include "card_traces.h"
-#include "catalog_file.h"
-#include "decode_run.h"
-#include "email_text.h"
+#include "decode/decode_run.h"
+#include "decode/letter_block.h"
+#include "decode/mail_lines.h"
+#include "decode/payload_reader.h"
 #include "hosted_app.h"
-#include "letter_block.h"
-#include "mail_lines.h"
-#include "order_form_app.h"
-#include "payload_reader.h"
-#include "preferences_file.h"
+#include "payload/email_text.h"
+#include "store/catalog_file.h"
 #include "store_test_support.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // short, a bit flipped in a length word or an offset, an offset beyond the
 // block, a length word of all ones, a length byte beyond its field.
 
-#include "byte_order.h"
+#include "app/byte_order.h"
 
 #include <cstddef>
 #include <cstdint>

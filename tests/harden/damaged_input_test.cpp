@@ -3,12 +3,12 @@
 // the design says, and each tool either reads the file or names the file,
 // the position and what is wrong.
 
-#include "catalog_file.h"
+#include "app/preferences_file.h"
 #include "damaged_files.h"
-#include "decode_run.h"
-#include "email_text.h"
-#include "preferences_file.h"
+#include "decode/decode_run.h"
+#include "payload/email_text.h"
 #include "saved_forms.h"
+#include "store/catalog_file.h"
 #include "store_test_support.h"
 #include "tool_batch.h"
 

@@ -2,10 +2,10 @@
 // a write that fails keeps the previous file byte for byte and is reported;
 // a read that fails loads what arrived, exactly as a file that ends there.
 
-#include "catalog_file.h"
+#include "app/preferences_file.h"
 #include "faulty_stream.h"
-#include "preferences_file.h"
 #include "saved_forms.h"
+#include "store/catalog_file.h"
 #include "store_test_support.h"
 
 #include <gtest/gtest.h>

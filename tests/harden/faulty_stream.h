@@ -5,7 +5,7 @@
 // stream still claims the bytes it will never deliver, as a file whose read
 // fails half-way.
 
-#include "byte_stream.h"
+#include "app/byte_stream.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -3,7 +3,7 @@
 // a short file. The child is a small program that saves in a loop; it is
 // killed with SIGKILL, which nothing can catch, at random points.
 
-#include "preferences_file.h"
+#include "app/preferences_file.h"
 #include "saved_forms.h"
 #include "store_test_support.h"
 

@@ -2,7 +2,7 @@
 // line over and over, alternating the two test forms, and says "saved" on
 // standard output after each save, until it is killed.
 
-#include "preferences_file.h"
+#include "app/preferences_file.h"
 #include "saved_forms.h"
 
 #include <cstdio>

@@ -2,8 +2,8 @@
 // Two forms that the fault tests save over each other, each with a card
 // number typed, and the exact file each must leave on disk.
 
-#include "form_data.h"
-#include "preferences_file.h"
+#include "app/form_data.h"
+#include "app/preferences_file.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,11 +1,11 @@
 #pragma once
 // An order as its mail text and as its payload bytes, for the decoder's tests.
 
-#include "email_text.h"
-#include "letter_encode.h"
+#include "payload/email_text.h"
+#include "payload/letter_encode.h"
+#include "payload/payload_pack.h"
+#include "payload/payload_record.h"
 #include "payload_fixtures.h"
-#include "payload_pack.h"
-#include "payload_record.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "email_text.h"
-#include "letter_block.h"
+#include "decode/letter_block.h"
+#include "decode/payload_reader.h"
+#include "payload/email_text.h"
 #include "payload_fixtures.h"
-#include "payload_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "lzw_decoder.h"
-#include "lzw_encoder.h"
+#include "common/lzw_decoder.h"
 #include "lzw_test_data.h"
+#include "payload/lzw_encoder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #pragma once
 // Forms, catalogue headers and catalogues for the payload's tests.
 
-#include "byte_order.h"
-#include "catalog_file.h"
-#include "form_data.h"
-#include "pstring.h"
-#include "record_list.h"
+#include "app/byte_order.h"
+#include "app/form_data.h"
+#include "app/pstring.h"
+#include "store/catalog_file.h"
+#include "store/record_list.h"
 
 #include <cstdint>
 #include <cstring>

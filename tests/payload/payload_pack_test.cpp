@@ -1,8 +1,8 @@
-#include "letter_encode.h"
-#include "lzw_encoder.h"
+#include "payload/letter_encode.h"
+#include "payload/lzw_encoder.h"
+#include "payload/payload_pack.h"
+#include "payload/payload_record.h"
 #include "payload_fixtures.h"
-#include "payload_pack.h"
-#include "payload_record.h"
 
 #include <gtest/gtest.h>
 

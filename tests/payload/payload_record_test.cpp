@@ -1,6 +1,6 @@
+#include "payload/payload_layout.h"
+#include "payload/payload_record.h"
 #include "payload_fixtures.h"
-#include "payload_layout.h"
-#include "payload_record.h"
 
 #include <gtest/gtest.h>
 

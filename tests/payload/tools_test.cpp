@@ -1,7 +1,7 @@
-#include "byte_stream.h"
-#include "cp1252.h"
+#include "app/byte_stream.h"
+#include "app/cp1252.h"
+#include "app/preferences_file.h"
 #include "decode_fixtures.h"
-#include "preferences_file.h"
 #include "tool_runner.h"
 
 #include <gtest/gtest.h>

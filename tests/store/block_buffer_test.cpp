@@ -1,5 +1,5 @@
-#include "block_buffer.h"
-#include "byte_order.h"
+#include "app/byte_order.h"
+#include "store/block_buffer.h"
 #include "store_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "catalog_file.h"
-#include "int_text.h"
+#include "store/catalog_file.h"
+#include "store/int_text.h"
 #include "store_test_support.h"
 
 #include <gtest/gtest.h>

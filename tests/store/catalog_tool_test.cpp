@@ -1,8 +1,8 @@
 // Runs the zelvo-catalog program itself: round trips with the program's own
 // loader and every kind of bad input.
 
-#include "catalog_file.h"
-#include "cp1252.h"
+#include "app/cp1252.h"
+#include "store/catalog_file.h"
 #include "store_test_support.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // An application whose pages are a test's stand-ins: the real start-up,
 // settings and shut-down run around them.
 
-#include "order_form_app.h"
+#include "application/order_form_app.h"
 
 class CHostedApp : public COrderFormApp {
 public:

@@ -1,5 +1,5 @@
-#include "byte_order.h"
-#include "preferences_file.h"
+#include "app/byte_order.h"
+#include "app/preferences_file.h"
 #include "store_test_support.h"
 
 #include <gtest/gtest.h>

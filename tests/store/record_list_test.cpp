@@ -1,5 +1,5 @@
-#include "byte_order.h"
-#include "record_list.h"
+#include "app/byte_order.h"
+#include "store/record_list.h"
 #include "store_test_support.h"
 
 #include <gtest/gtest.h>

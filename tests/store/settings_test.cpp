@@ -1,7 +1,7 @@
-#include "catalog_file.h"
+#include "app/preferences_file.h"
+#include "application/order_form_app.h"
 #include "hosted_app.h"
-#include "order_form_app.h"
-#include "preferences_file.h"
+#include "store/catalog_file.h"
 #include "store_test_support.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // Helpers shared by the store tests: a scratch directory, whole-file reads
 // and writes, and streams that misbehave on purpose.
 
-#include "byte_stream.h"
+#include "app/byte_stream.h"
 
 #include <chrono>
 #include <concepts>

@@ -1,8 +1,8 @@
-#include "data_exchange.h"
-#include "dialog.h"
-#include "dialog_units.h"
 #include "gui_test_support.h"
-#include "text_convert.h"
+#include "ui/data_exchange.h"
+#include "ui/dialog.h"
+#include "ui/dialog_units.h"
+#include "ui/text_convert.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "catalog_check.h"
+#include "catalog/catalog_check.h"
 
 #include <algorithm>
 #include <cstddef>

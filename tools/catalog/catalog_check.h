@@ -3,7 +3,7 @@
 // program would quietly make do with a damaged file, this says what is wrong
 // and at which byte.
 
-#include "catalog_json.h"
+#include "catalog/catalog_json.h"
 
 #include <cstdint>
 #include <string>

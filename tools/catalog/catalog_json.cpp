@@ -1,7 +1,7 @@
-#include "catalog_json.h"
+#include "catalog/catalog_json.h"
 
-#include "cp1252.h"
-#include "field_text.h"
+#include "app/cp1252.h"
+#include "catalog/field_text.h"
 
 #include <cstring>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #pragma once
 // The catalogue as the vendor writes it in JSON, and back.
 
-#include "catalog_file.h"
+#include "store/catalog_file.h"
 
 #include <nlohmann/json.hpp>
 

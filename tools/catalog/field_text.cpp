@@ -1,6 +1,6 @@
-#include "field_text.h"
+#include "catalog/field_text.h"
 
-#include "cp1252.h"
+#include "app/cp1252.h"
 
 #include <cstdio>
 #include <limits>

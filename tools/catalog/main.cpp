@@ -2,9 +2,9 @@
 // program. "build" turns the catalogue JSON into the file; "dump" prints a
 // file as that JSON.
 
-#include "atomic_file.h"
-#include "catalog_check.h"
-#include "catalog_json.h"
+#include "app/atomic_file.h"
+#include "catalog/catalog_check.h"
+#include "catalog/catalog_json.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>

@@ -1,9 +1,9 @@
-#include "decode_run.h"
+#include "decode/decode_run.h"
 
-#include "letter_block.h"
-#include "mail_message.h"
-#include "order_json.h"
-#include "payload_reader.h"
+#include "decode/letter_block.h"
+#include "decode/mail_message.h"
+#include "decode/order_json.h"
+#include "decode/payload_reader.h"
 
 #include <ostream>
 #include <set>

@@ -2,7 +2,7 @@
 // The work of zelvo-decode on one input: every message, every block in it,
 // one JSON object per good block and one error line per bad one.
 
-#include "mail_message.h"
+#include "decode/mail_message.h"
 
 #include <iosfwd>
 #include <string>

@@ -1,4 +1,4 @@
-#include "letter_block.h"
+#include "decode/letter_block.h"
 
 #include <string_view>
 

@@ -5,7 +5,7 @@
 // lines rewrapped or joined (with or without blanks), a marker joined to the
 // text around it, and soft line breaks ("=" at a line's end).
 
-#include "mail_lines.h"
+#include "decode/mail_lines.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "mail_lines.h"
+#include "decode/mail_lines.h"
 
 #include <cctype>
 #include <cstdint>

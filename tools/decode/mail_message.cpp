@@ -1,4 +1,4 @@
-#include "mail_message.h"
+#include "decode/mail_message.h"
 
 #include <cctype>
 #include <string_view>

@@ -4,7 +4,7 @@
 // line opens the next message. Anything else is one message, with or without
 // mail headers.
 
-#include "mail_lines.h"
+#include "decode/mail_lines.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
 // zelvo-decode: reads the mails customers send (files, an mbox, or standard
 // input) and prints every order or registration in them as JSON.
 
-#include "binary_stdio.h"
-#include "decode_run.h"
+#include "common/binary_stdio.h"
+#include "decode/decode_run.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,6 +1,6 @@
-#include "order_json.h"
+#include "decode/order_json.h"
 
-#include "cp1252.h"
+#include "app/cp1252.h"
 
 #include <chrono>
 #include <cstdio>

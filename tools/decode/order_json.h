@@ -2,7 +2,7 @@
 // A decoded payload as the JSON object zelvo-decode prints: texts in UTF-8,
 // amounts and prices in hundredths of the catalogue's currency.
 
-#include "payload_reader.h"
+#include "decode/payload_reader.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
-#include "payload_reader.h"
+#include "decode/payload_reader.h"
 
-#include "byte_order.h"
-#include "lzw_decoder.h"
+#include "app/byte_order.h"
+#include "common/lzw_decoder.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,13 +1,13 @@
 // zelvo-mail: prints the e-mail text the program builds for a preferences
 // file and a catalogue, so the vendor can test a catalogue end to end.
 
-#include "binary_stdio.h"
-#include "catalog_file.h"
-#include "cp1252.h"
-#include "email_text.h"
-#include "form_data.h"
-#include "preferences_file.h"
-#include "record_list.h"
+#include "app/cp1252.h"
+#include "app/form_data.h"
+#include "app/preferences_file.h"
+#include "common/binary_stdio.h"
+#include "payload/email_text.h"
+#include "store/catalog_file.h"
+#include "store/record_list.h"
 
 #include <CLI/CLI.hpp>
 

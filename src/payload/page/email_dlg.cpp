@@ -1,12 +1,12 @@
-#include "email_dlg.h"
+#include "payload/page/email_dlg.h"
 
-#include "../../res/email_template.h"
-#include "catalog_file.h"
-#include "clipboard.h"
-#include "data_exchange.h"
-#include "email_text.h"
-#include "shared_resources.h"
-#include "string_table.h"
+#include "app/string_table.h"
+#include "payload/email_text.h"
+#include "res/email_template.h"
+#include "store/catalog_file.h"
+#include "ui/clipboard.h"
+#include "ui/data_exchange.h"
+#include "ui/shared_resources.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // packed form once on opening, shows it, and puts it on the clipboard before
 // the page is first drawn.
 
-#include "dialog.h"
+#include "ui/dialog.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reading one product of the catalogue for the pages.
 
-#include "catalog_file.h"
+#include "store/catalog_file.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The application object: start-up, the page loop and shut-down. It holds
 // what every page shares and knows the pages only through a page host.
 
-#include "page_loop.h"
+#include "app/page_loop.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "order_rules.h"
+#include "dialogs/rules/order_rules.h"
 
 #include <algorithm>
 

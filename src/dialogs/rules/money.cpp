@@ -1,4 +1,4 @@
-#include "money.h"
+#include "dialogs/rules/money.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The order page's arithmetic and enabling rule, apart from any widget.
 
-#include "money.h"
+#include "dialogs/rules/money.h"
 
 #include <cstdint>
 #include <span>

@@ -1,8 +1,8 @@
-#include "order_form_app.h"
+#include "application/order_form_app.h"
 
-#include "catalog_file.h"
-#include "form_data.h"
-#include "preferences_file.h"
+#include "app/form_data.h"
+#include "app/preferences_file.h"
+#include "store/catalog_file.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "lzw_decoder.h"
+#include "common/lzw_decoder.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "binary_stdio.h"
+#include "common/binary_stdio.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

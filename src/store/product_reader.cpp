@@ -1,4 +1,4 @@
-#include "catalog_product.h"
+#include "store/product_reader.h"
 
 #include <cstring>
 
