@@ -217,7 +217,7 @@ void COrderDlg::OnOrder() {
 
 void COrderDlg::UpdateLine(int line) {
     ProductRecord record;
-    ReadProduct(m_product[line], record);
+    ReadProductInCatalog(g_catalog, m_product[line], record);
     const std::uint32_t unitPrice = UnitPrice(record);
     m_unitPrice[line] = FormatAmount(unitPrice);
     m_subtotalValue[line] = LineSubtotal(unitPrice, OrderQuantity(m_quantity[line]));
@@ -229,7 +229,7 @@ void COrderDlg::UpdateLine(int line) {
         lines[j] = OrderLine{m_product[j], m_quantity[j], false};
         if (m_product[j] != 0 && m_quantity[j] != 0) {
             ProductRecord other;
-            ReadProduct(m_product[j], other);
+            ReadProductInCatalog(g_catalog, m_product[j], other);
             lines[j].isPackage = IsPackage(other);
         }
     }
@@ -253,7 +253,7 @@ void COrderDlg::ShowDescription(int recordNumber, int line) {
     if (recordNumber == 0)
         return;
     ProductRecord record;
-    ReadProduct(recordNumber, record);
+    ReadProductInCatalog(g_catalog, recordNumber, record);
     m_description[line] = PStrText(record.description);
 }
 

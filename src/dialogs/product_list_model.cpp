@@ -43,7 +43,7 @@ QStyle* DropDownListStyle() {
 
 CProductListModel::CProductListModel(const std::string& noProductText, QObject* parent)
     : QAbstractListModel(parent), m_noProductText(ui::ToQString(noProductText)),
-      m_productCount(CatalogCount()), m_names(static_cast<std::size_t>(m_productCount)) {}
+      m_productCount(ProductCount(g_catalog)), m_names(static_cast<std::size_t>(m_productCount)) {}
 
 int CProductListModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || m_productCount == 0)
@@ -61,7 +61,7 @@ const QString& CProductListModel::Name(int row) const {
     std::optional<QString>& name = m_names[static_cast<std::size_t>(row - 1)];
     if (!name) {
         ProductRecord record;
-        ReadProduct(row, record);
+        ReadProductInCatalog(g_catalog, row, record);
         name = ui::ToQString(PStrText(record.name));
     }
     return *name;

@@ -6,6 +6,7 @@
 #include "payload/payload_layout.h"
 #include "payload/payload_pack.h"
 #include "payload/payload_record.h"
+#include "store/product_reader.h"
 
 #include <chrono>
 #include <new>
@@ -38,7 +39,8 @@ std::string NameLine(const FormData& form) {
 void AppendProductNames(std::string& text, const FormData& form, const CRecordList* catalog) {
     for (int line = 0; line < kPayloadLines; ++line) {
         if (IsLineListed(form, line))
-            AppendLine(text, PStrText(ReadProductRecord(catalog, form.productIndex[line]).name));
+            AppendLine(text,
+                       PStrText(ReadProductOrBlockStart(catalog, form.productIndex[line]).name));
     }
 }
 

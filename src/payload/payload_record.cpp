@@ -1,5 +1,7 @@
 #include "payload/payload_record.h"
 
+#include "store/product_reader.h"
+
 #include "app/byte_order.h"
 #include "app/pstring.h"
 #include "payload/payload_layout.h"
@@ -86,7 +88,7 @@ void WriteListedLines(PayloadRecord& record, const FormData& form, const Catalog
     for (int line = 0; line < kPayloadLines; ++line) {
         if (!IsLineListed(form, line))
             continue;
-        const ProductRecord product = ReadProductRecord(catalog, form.productIndex[line]);
+        const ProductRecord product = ReadProductOrBlockStart(catalog, form.productIndex[line]);
         std::memcpy(record.productId[line], product.productId, 4);
         std::memcpy(record.unitPrice[line], product.unitPrice, 4);
         WriteBE16(record.quantity[line], static_cast<std::uint16_t>(form.quantity[line]));
@@ -104,13 +106,6 @@ bool IsLineListed(const FormData& form, int line) {
         return static_cast<std::int32_t>(form.quantity[line]) > 0;
     const std::uint8_t serialLength = form.serial[line][0];
     return serialLength >= 1 && serialLength <= kLongestListedSerial;
-}
-
-ProductRecord ReadProductRecord(const CRecordList* catalog, std::int32_t productIndex) {
-    ProductRecord product{};
-    if (catalog)
-        catalog->ReadRecord(productIndex, &product, kProductRecordSize);
-    return product;
 }
 
 std::vector<std::uint8_t> BuildPayloadRecord(std::uint32_t clock, const FormData& form,

@@ -13,10 +13,6 @@
 // above 0, in a registration, its serial number has 1 to 127 characters.
 bool IsLineListed(const FormData& form, int line);
 
-// The product record of a line as the catalogue gives it, read into a
-// zero-filled record; all zero without a catalogue.
-ProductRecord ReadProductRecord(const CRecordList* catalog, std::int32_t productIndex);
-
 // The record's bytes for the clock value `clock`; empty when memory runs out.
 std::vector<std::uint8_t> BuildPayloadRecord(std::uint32_t clock, const FormData& form,
                                              const CatalogHeader& header,

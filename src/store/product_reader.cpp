@@ -1,14 +1,19 @@
 #include "store/product_reader.h"
 
-#include <cstring>
-
-std::int32_t CatalogCount() {
-    return g_catalog ? g_catalog->GetCount() : 0;
+std::int32_t ProductCount(const CRecordList* catalog) {
+    return catalog ? catalog->GetCount() : 0;
 }
 
-bool ReadProduct(std::int32_t number, ProductRecord& record) {
-    std::memset(&record, 0, sizeof record);
-    if (number < 1 || number > CatalogCount())
+bool ReadProductInCatalog(const CRecordList* catalog, std::int32_t number, ProductRecord& record) {
+    record = ProductRecord{};
+    if (number < 1 || number > ProductCount(catalog))
         return false;
-    return g_catalog->ReadRecord(number, &record, kProductRecordSize) > 0;
+    return catalog->ReadRecord(number, &record, kProductRecordSize) > 0;
+}
+
+ProductRecord ReadProductOrBlockStart(const CRecordList* catalog, std::int32_t number) {
+    ProductRecord product{};
+    if (catalog)
+        catalog->ReadRecord(number, &product, kProductRecordSize);
+    return product;
 }
