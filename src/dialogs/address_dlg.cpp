@@ -3,70 +3,64 @@
 #include "app/form_data.h"
 #include "app/page_loop.h"
 #include "app/string_table.h"
+#include "res/address_ids.h"
 #include "res/address_template.h"
 #include "ui/data_exchange.h"
-#include "ui/shared_resources.h"
 
 namespace {
 
-constexpr int kIdRegister = 1017;
-constexpr int kIdOrder = 1016;
-constexpr int kIdInstruction = 1021;
+using namespace address_ids;
+
 constexpr int kCaptionBase = 298;
 constexpr int kMissingCaptionBase = 121;
 constexpr int kFieldMaximum = 255;
 
-struct LocalisedControl {
-    int id;
-    int base;
+constexpr int kBoldControls[] = {kInstruction, kOrder, kRegister};
+
+constexpr ui::LocalisedControl kLocalisedControls[] = {
+    {kInstruction, 217},   {kForenameLabel, 181}, {kNameLabel, 184},    {kCompanyLabel, 193},
+    {kAddress1Label, 187}, {kAddress2Label, 190}, {kZipCodeLabel, 196}, {kCityLabel, 199},
+    {kStateLabel, 202},    {kCountryLabel, 205},  {kEmailLabel, 208},   {kPhoneLabel, 211},
+    {kFaxLabel, 214},      {ui::kIdCancel, 178},  {kOrder, 175},        {kRegister, 172},
 };
 
-constexpr LocalisedControl kLocalisedControls[] = {
-    {1021, 217}, {1020, 181},          {1019, 184},     {1023, 193},
-    {1022, 187}, {1024, 190},          {1025, 196},     {1026, 199},
-    {1027, 202}, {1028, 205},          {1008, 208},     {1040, 211},
-    {1029, 214}, {ui::kIdCancel, 178}, {kIdOrder, 175}, {kIdRegister, 172},
-};
+constexpr ui::PageLook kLook{kCaptionBase, kBoldControls, kLocalisedControls};
 
 } // namespace
 
 // In the order a press on a button checks them.
 const CAddressDlg::RequiredField CAddressDlg::kRequiredFields[] = {
-    {&CAddressDlg::m_forename, 1031, 103}, {&CAddressDlg::m_name, 1030, 106},
-    {&CAddressDlg::m_address1, 1033, 109}, {&CAddressDlg::m_zipCode, 1035, 112},
-    {&CAddressDlg::m_city, 1036, 115},     {&CAddressDlg::m_email, 1009, 118},
+    {&CAddressDlg::m_forename, kForename, 103}, {&CAddressDlg::m_name, kName, 106},
+    {&CAddressDlg::m_address1, kAddress1, 109}, {&CAddressDlg::m_zipCode, kZipCode, 112},
+    {&CAddressDlg::m_city, kCity, 115},         {&CAddressDlg::m_email, kEmail, 118},
 };
 
-CAddressDlg::CAddressDlg() : CDialog(kAddressTemplate) {
-    OnClicked(kIdRegister, [this] { OnChooseRegistration(); });
-    OnClicked(kIdOrder, [this] { OnChooseOrder(); });
-    for (int id : {1033, 1036, 1009, 1031, 1030, 1035})
+CAddressDlg::CAddressDlg() : CPage(kAddressTemplate, kLook) {
+    OnClicked(kRegister, [this] { OnChooseRegistration(); });
+    OnClicked(kOrder, [this] { OnChooseOrder(); });
+    for (int id : {kAddress1, kCity, kEmail, kForename, kName, kZipCode})
         OnTextChanged(id, [this] { OnRequiredFieldChange(); });
 }
 
 CAddressDlg::~CAddressDlg() = default;
 
 void CAddressDlg::DoDataExchange(ui::CDataExchange& exchange) {
-    exchange.Text(1036, m_city);
-    exchange.Text(1034, m_address2);
-    exchange.Text(1032, m_company);
-    exchange.Text(1038, m_country);
-    exchange.Text(1009, m_email);
-    exchange.Text(1042, m_fax);
-    exchange.Text(1031, m_forename);
-    exchange.Text(1030, m_name);
-    exchange.Text(1041, m_phone);
-    exchange.Text(1037, m_state);
-    exchange.Text(1035, m_zipCode);
-    exchange.Text(1033, m_address1);
+    exchange.Text(kCity, m_city);
+    exchange.Text(kAddress2, m_address2);
+    exchange.Text(kCompany, m_company);
+    exchange.Text(kCountry, m_country);
+    exchange.Text(kEmail, m_email);
+    exchange.Text(kFax, m_fax);
+    exchange.Text(kForename, m_forename);
+    exchange.Text(kName, m_name);
+    exchange.Text(kPhone, m_phone);
+    exchange.Text(kState, m_state);
+    exchange.Text(kZipCode, m_zipCode);
+    exchange.Text(kAddress1, m_address1);
 }
 
 bool CAddressDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    SetCaption(LocalisedText(kCaptionBase));
-    setWindowIcon(ui::ProgramIcon());
-    for (int id : {kIdInstruction, kIdOrder, kIdRegister})
-        SetDlgItemFont(id, ui::BoldFont());
+    CPage::OnInitDialog();
     LoadAddress();
     UpdateButtons();
     UpdateData(false);
@@ -118,8 +112,8 @@ bool CAddressDlg::RequiredFieldsFilled() const {
 
 void CAddressDlg::UpdateButtons() {
     const bool enable = RequiredFieldsFilled();
-    EnableDlgItem(kIdRegister, enable);
-    EnableDlgItem(kIdOrder, enable);
+    EnableDlgItem(kRegister, enable);
+    EnableDlgItem(kOrder, enable);
 }
 
 // A damaged length byte is cut to its field, so a country never takes more
@@ -154,9 +148,4 @@ void CAddressDlg::StoreAddress() {
     CStrToPStr(m_email.c_str(), g_form.email, kFieldMaximum);
     CStrToPStr(m_phone.c_str(), g_form.phone, kFieldMaximum);
     CStrToPStr(m_fax.c_str(), g_form.fax, kFieldMaximum);
-}
-
-void CAddressDlg::LocaliseTexts() {
-    for (const LocalisedControl& control : kLocalisedControls)
-        SetDlgItemText(control.id, LocalisedText(control.base));
 }

@@ -3,11 +3,11 @@
 // order button (and the hidden registration button) store the address into
 // the form and choose the next page; cancel leaves the form as it was.
 
-#include "ui/dialog.h"
+#include "ui/page.h"
 
 #include <string>
 
-class CAddressDlg : public ui::CDialog {
+class CAddressDlg : public ui::CPage {
     Q_OBJECT
 public:
     CAddressDlg();
@@ -29,7 +29,6 @@ private:
     void UpdateButtons();
     void LoadAddress();
     void StoreAddress();
-    void LocaliseTexts();
 
     struct RequiredField {
         std::string CAddressDlg::*member;

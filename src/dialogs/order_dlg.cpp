@@ -1,67 +1,47 @@
 #include "dialogs/order_dlg.h"
 
 #include "app/form_data.h"
+#include "app/page_loop.h"
 #include "app/string_table.h"
-#include "application/order_form_app.h"
 #include "dialogs/product_list_model.h"
 #include "dialogs/rules/expiry_years.h"
 #include "dialogs/rules/order_rules.h"
 #include "dialogs/text_rule_validator.h"
+#include "res/order_ids.h"
 #include "res/order_template.h"
 #include "store/product_reader.h"
 #include "ui/data_exchange.h"
-#include "ui/shared_resources.h"
 
 #include <QDate>
 #include <QLineEdit>
+#include <iterator>
+#include <utility>
 
 namespace {
 
+using namespace order_ids;
+
 constexpr int kLines = kOrderLines;
-constexpr int kIdProduct[kLines] = {1044, 1046, 1048, 1050};
-constexpr int kIdQuantity[kLines] = {1055, 1056, 1057, 1058};
-constexpr int kIdUnitPrice[kLines] = {1060, 1061, 1067, 1069};
-constexpr int kIdSubtotal[kLines] = {1059, 1062, 1068, 1070};
-constexpr int kIdDescription[kLines] = {1063, 1071, 1072, 1073};
-constexpr int kIdCardGroup[4] = {1079, 1080, 1081, 1082};
-constexpr int kIdOtherText[2] = {1065, 1074};
-constexpr int kIdOtherAmount[2] = {1066, 1075};
-constexpr int kIdExpiryMonth = 1083;
-constexpr int kIdExpiryYear = 1084;
-constexpr int kIdFees = 1076;
-constexpr int kIdTotal = 1077;
-constexpr int kIdDataVersion = 1013;
-constexpr int kIdOrder = 1016;
+static_assert(std::size(kProduct) == kLines);
 
 constexpr int kCardGroupMaximum = 4;
 constexpr int kStoredCardGroupMaximum = 31;
 constexpr int kOtherTextMaximum = 63;
-constexpr int kStrCaption = 301;
+constexpr int kCaptionBase = 301;
 
-constexpr int kBoldControls[] = {1021, kIdOrder, kIdTotal, kIdFees, 1078};
-
-struct LocalisedControl {
-    int id;
-    int base;
-};
+constexpr int kBoldControls[] = {kInstruction, kOrder, kTotal, kFees, kCardHeading};
 
 // With the third language the subtotal heading reads 234: its base has no
 // third entry.
-constexpr LocalisedControl kLocalisedControls[] = {
-    {1021, 220},
-    {1095, 223},
-    {1096, 226},
-    {1097, 229},
-    {1098, 232},
-    {1099, 234},
-    {1085, 237},
-    {1086, 240},
-    {1078, 243},
-    {1100, 246},
-    {1101, 249},
-    {kIdOrder, 252},
+constexpr ui::LocalisedControl kLocalisedControls[] = {
+    {kInstruction, 220},         {kQuantityHeading, 223}, {kProductHeading, 226},
+    {kUnitPriceHeading, 229},    {kSubtotalHeading, 232}, {kOtherHeading, 234},
+    {kFeesLabel, 237},           {kTotalLabel, 240},      {kCardHeading, 243},
+    {kCardNumberLabel, 246},     {kExpiryLabel, 249},     {kOrder, 252},
     {ui::kIdCancel, kStrCancel},
 };
+
+constexpr ui::PageLook kLook{kCaptionBase, kBoldControls, kLocalisedControls};
 
 bool QuantityAllowed(const std::string& text) {
     std::uint32_t quantity = 0;
@@ -78,7 +58,8 @@ std::string TwoDigits(int value) {
 
 } // namespace
 
-COrderDlg::COrderDlg() : CDialog(kOrderTemplate) {
+COrderDlg::COrderDlg(std::string dataVersion)
+    : CPage(kOrderTemplate, kLook), m_dataVersion(std::move(dataVersion)) {
     ConnectHandlers();
     LimitTyping();
 }
@@ -87,13 +68,13 @@ COrderDlg::~COrderDlg() = default;
 
 void COrderDlg::ConnectHandlers() {
     for (int line = 0; line < kLines; ++line) {
-        OnSelectionChanged(kIdProduct[line], [this, line] { OnSelchangeProduct(line); });
-        OnTextChanged(kIdQuantity[line], [this, line] { OnChangeQuantity(line); });
+        OnSelectionChanged(kProduct[line], [this, line] { OnSelchangeProduct(line); });
+        OnTextChanged(kQuantity[line], [this, line] { OnChangeQuantity(line); });
     }
-    for (int id : kIdOtherAmount)
+    for (int id : kOtherAmount)
         OnTextChanged(id, [this] { OnChangeOtherAmount(); });
-    OnClicked(kIdOrder, [this] { OnOrder(); });
-    for (int id : kIdCardGroup)
+    OnClicked(kOrder, [this] { OnOrder(); });
+    for (int id : kCardGroup)
         OnTextChanged(id, [this] { OnChangeCardGroup(); });
 }
 
@@ -101,11 +82,11 @@ void COrderDlg::ConnectHandlers() {
 // payload carries, an amount beyond the form's 32 bits, a free-line text
 // longer than the form stores.
 void COrderDlg::LimitTyping() {
-    for (int id : kIdQuantity)
+    for (int id : kQuantity)
         CTextRuleValidator::Attach(qobject_cast<QLineEdit*>(GetDlgItem(id)), QuantityAllowed);
-    for (int id : kIdOtherAmount)
+    for (int id : kOtherAmount)
         CTextRuleValidator::Attach(qobject_cast<QLineEdit*>(GetDlgItem(id)), AmountAllowed);
-    for (int id : kIdOtherText) {
+    for (int id : kOtherText) {
         if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id)))
             edit->setMaxLength(kOtherTextMaximum);
     }
@@ -113,43 +94,38 @@ void COrderDlg::LimitTyping() {
 
 void COrderDlg::DoDataExchange(ui::CDataExchange& exchange) {
     for (int line = 0; line < kLines; ++line)
-        exchange.Text(kIdDescription[line], m_description[line]);
+        exchange.Text(kDescription[line], m_description[line]);
     for (int line = 0; line < kLines; ++line)
-        exchange.ComboIndex(kIdProduct[line], m_product[line]);
+        exchange.ComboIndex(kProduct[line], m_product[line]);
     for (int line = 0; line < kLines; ++line)
-        exchange.Text(kIdQuantity[line], m_quantity[line]);
+        exchange.Text(kQuantity[line], m_quantity[line]);
     for (int group = 0; group < 4; ++group) {
-        exchange.Text(kIdCardGroup[group], m_cardGroup[group]);
-        exchange.MaxChars(kIdCardGroup[group], m_cardGroup[group], kCardGroupMaximum);
+        exchange.Text(kCardGroup[group], m_cardGroup[group]);
+        exchange.MaxChars(kCardGroup[group], m_cardGroup[group], kCardGroupMaximum);
     }
-    exchange.ComboIndex(kIdExpiryMonth, m_expiryMonth);
-    exchange.ComboIndex(kIdExpiryYear, m_expiryYear);
+    exchange.ComboIndex(kExpiryMonth, m_expiryMonth);
+    exchange.ComboIndex(kExpiryYear, m_expiryYear);
     for (int line = 0; line < kLines; ++line)
-        exchange.Text(kIdUnitPrice[line], m_unitPrice[line]);
+        exchange.Text(kUnitPrice[line], m_unitPrice[line]);
     for (int line = 0; line < kLines; ++line)
-        exchange.Text(kIdSubtotal[line], m_subtotal[line]);
-    exchange.Text(kIdTotal, m_total);
-    exchange.Text(kIdFees, m_fees);
-    exchange.Text(kIdOtherText[0], m_otherText[0]);
-    exchange.Text(kIdOtherText[1], m_otherText[1]);
-    exchange.Text(kIdOtherAmount[0], m_otherAmount[0]);
-    exchange.Text(kIdOtherAmount[1], m_otherAmount[1]);
-    exchange.Text(kIdDataVersion, m_dataVersion);
+        exchange.Text(kSubtotal[line], m_subtotal[line]);
+    exchange.Text(kTotal, m_total);
+    exchange.Text(kFees, m_fees);
+    exchange.Text(kOtherText[0], m_otherText[0]);
+    exchange.Text(kOtherText[1], m_otherText[1]);
+    exchange.Text(kOtherAmount[0], m_otherAmount[0]);
+    exchange.Text(kOtherAmount[1], m_otherAmount[1]);
+    exchange.Text(kDataVersion, m_dataVersion);
 }
 
 bool COrderDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    SetCaption(LocalisedText(kStrCaption));
-    setWindowIcon(ui::ProgramIcon());
-    for (int id : kBoldControls)
-        SetDlgItemFont(id, ui::BoldFont());
+    CPage::OnInitDialog();
     FillLists();
     LoadForm();
     for (int line = 0; line < kLines; ++line) {
         UpdateLine(line);
         ShowDescription(m_product[line], line);
     }
-    m_dataVersion = TheApp() ? TheApp()->m_strDataVersion : std::string();
     UpdateData(false);
     UpdateOrderButton();
     LocaliseTexts();
@@ -158,13 +134,13 @@ bool COrderDlg::OnInitDialog() {
 
 void COrderDlg::FillLists() {
     m_products = new CProductListModel(LocalisedText(kStrNone), this);
-    for (int id : kIdProduct)
+    for (int id : kProduct)
         m_products->AttachTo(GetComboBox(id));
     for (int month = 1; month <= 12; ++month)
-        AddComboString(kIdExpiryMonth, TwoDigits(month));
+        AddComboString(kExpiryMonth, TwoDigits(month));
     const int lastYear = LastExpiryYear(QDate::currentDate().year());
     for (int year = kFirstExpiryYear; year <= lastYear; ++year)
-        AddComboString(kIdExpiryYear, std::to_string(year));
+        AddComboString(kExpiryYear, std::to_string(year));
 }
 
 // The card always starts empty, on the current year; the rest is the order
@@ -261,7 +237,7 @@ void COrderDlg::UpdateOrderButton() {
     OrderLine lines[kLines];
     for (int line = 0; line < kLines; ++line)
         lines[line] = OrderLine{m_product[line], m_quantity[line], false};
-    EnableDlgItem(kIdOrder, OrderButtonEnabled(lines, m_cardGroup));
+    EnableDlgItem(kOrder, OrderButtonEnabled(lines, m_cardGroup));
 }
 
 void COrderDlg::StoreOrder() {
@@ -282,9 +258,4 @@ void COrderDlg::StoreOrder() {
         CStrToPStr(m_cardGroup[group].c_str(), g_form.cardGroup[group], kStoredCardGroupMaximum);
     g_form.expiryMonth = static_cast<std::int16_t>(m_expiryMonth);
     g_form.expiryYear = static_cast<std::int16_t>(m_expiryYear);
-}
-
-void COrderDlg::LocaliseTexts() {
-    for (const LocalisedControl& control : kLocalisedControls)
-        SetDlgItemText(control.id, LocalisedText(control.base));
 }

@@ -4,17 +4,18 @@
 // the card number with its expiry. Save stores the order into the form.
 
 #include "dialogs/rules/money.h"
-#include "ui/dialog.h"
+#include "ui/page.h"
 
 #include <cstdint>
 #include <string>
 
 class CProductListModel;
 
-class COrderDlg : public ui::CDialog {
+class COrderDlg : public ui::CPage {
     Q_OBJECT
 public:
-    COrderDlg();
+    // `dataVersion`: the text under the version, as the application read it.
+    explicit COrderDlg(std::string dataVersion = {});
     ~COrderDlg() override;
 
 protected:
@@ -42,7 +43,6 @@ private:
     void ShowDescription(int recordNumber, int line);
     void UpdateOrderButton();
     void StoreOrder();
-    void LocaliseTexts();
 
     std::string m_description[4];
     int m_product[4] = {0, 0, 0, 0};

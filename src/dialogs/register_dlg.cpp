@@ -1,77 +1,72 @@
 #include "dialogs/register_dlg.h"
 
 #include "app/form_data.h"
+#include "app/page_loop.h"
 #include "app/string_table.h"
-#include "application/order_form_app.h"
 #include "dialogs/product_list_model.h"
 #include "dialogs/rules/registration_rules.h"
+#include "res/register_ids.h"
 #include "res/register_template.h"
 #include "ui/data_exchange.h"
-#include "ui/shared_resources.h"
+
+#include <iterator>
+#include <utility>
 
 namespace {
 
+using namespace register_ids;
+
 constexpr int kLines = kRegistrationLines;
-constexpr int kIdProduct[kLines] = {1044, 1046, 1048, 1050, 1052};
-constexpr int kIdSerial[kLines] = {1045, 1047, 1049, 1051, 1054};
-constexpr int kIdComments = 1053;
-constexpr int kIdDataVersion = 1013;
-constexpr int kIdSave = 1017;
+static_assert(std::size(kProduct) == kLines);
 
 constexpr int kSerialMaximum = 31;
 constexpr int kCommentsMaximum = 255;
-constexpr int kStrCaption = 304;
+constexpr int kCaptionBase = 304;
 
-constexpr int kBoldControls[] = {1021, kIdSave};
+constexpr int kBoldControls[] = {kInstruction, kSave};
 
-struct LocalisedControl {
-    int id;
-    int base;
+constexpr ui::LocalisedControl kLocalisedControls[] = {
+    {kInstruction, 255},   {kProductHeading, 258},      {kSerialHeading, 261},
+    {kCommentsLabel, 264}, {ui::kIdCancel, kStrCancel}, {kSave, 252},
 };
 
-constexpr LocalisedControl kLocalisedControls[] = {
-    {1021, 255}, {1096, 258}, {1102, 261}, {1103, 264}, {ui::kIdCancel, kStrCancel}, {kIdSave, 252},
-};
+constexpr ui::PageLook kLook{kCaptionBase, kBoldControls, kLocalisedControls};
 
 } // namespace
 
-CRegisterDlg::CRegisterDlg() : CDialog(kRegisterTemplate) {
+CRegisterDlg::CRegisterDlg(std::string dataVersion)
+    : CPage(kRegisterTemplate, kLook), m_dataVersion(std::move(dataVersion)) {
     ConnectHandlers();
 }
 
 CRegisterDlg::~CRegisterDlg() = default;
 
 void CRegisterDlg::ConnectHandlers() {
-    OnClicked(kIdSave, [this] { OnSave(); });
-    for (int id : kIdProduct)
+    OnClicked(kSave, [this] { OnSave(); });
+    for (int id : kProduct)
         OnSelectionChanged(id, [this] { OnChangeLine(); });
-    for (int id : kIdSerial)
+    for (int id : kSerial)
         OnTextChanged(id, [this] { OnChangeLine(); });
 }
 
 void CRegisterDlg::DoDataExchange(ui::CDataExchange& exchange) {
     for (int line = 0; line < 4; ++line) {
-        exchange.Text(kIdSerial[line], m_serial[line]);
-        exchange.MaxChars(kIdSerial[line], m_serial[line], kSerialMaximum);
+        exchange.Text(kSerial[line], m_serial[line]);
+        exchange.MaxChars(kSerial[line], m_serial[line], kSerialMaximum);
     }
-    exchange.Text(kIdComments, m_comments);
-    exchange.MaxChars(kIdComments, m_comments, kCommentsMaximum);
+    exchange.Text(kComments, m_comments);
+    exchange.MaxChars(kComments, m_comments, kCommentsMaximum);
     for (int line = 0; line < kLines; ++line)
-        exchange.ComboIndex(kIdProduct[line], m_product[line]);
-    exchange.Text(kIdSerial[4], m_serial5);
-    exchange.MaxChars(kIdSerial[4], m_serial5, kSerialMaximum);
-    exchange.Text(kIdDataVersion, m_dataVersion);
+        exchange.ComboIndex(kProduct[line], m_product[line]);
+    exchange.Text(kSerial[4], m_serial5);
+    exchange.MaxChars(kSerial[4], m_serial5, kSerialMaximum);
+    exchange.Text(kDataVersion, m_dataVersion);
 }
 
 bool CRegisterDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    SetCaption(LocalisedText(kStrCaption));
-    setWindowIcon(ui::ProgramIcon());
-    for (int id : kBoldControls)
-        SetDlgItemFont(id, ui::BoldFont());
+    CPage::OnInitDialog();
     FillLists();
     LoadForm();
-    m_dataVersion = TheApp() ? TheApp()->m_strDataVersion : std::string();
     UpdateData(false);
     UpdateSaveButton();
     LocaliseTexts();
@@ -80,7 +75,7 @@ bool CRegisterDlg::OnInitDialog() {
 
 void CRegisterDlg::FillLists() {
     m_products = new CProductListModel(LocalisedText(kStrNone), this);
-    for (int id : kIdProduct)
+    for (int id : kProduct)
         m_products->AttachTo(GetComboBox(id));
 }
 
@@ -115,7 +110,7 @@ void CRegisterDlg::UpdateSaveButton() {
     RegistrationLine lines[kLines];
     for (int line = 0; line < kLines; ++line)
         lines[line] = RegistrationLine{m_product[line], Serial(line)};
-    EnableDlgItem(kIdSave, SaveButtonEnabled(lines));
+    EnableDlgItem(kSave, SaveButtonEnabled(lines));
 }
 
 int CRegisterDlg::FindMissingSerial() {
@@ -124,7 +119,7 @@ int CRegisterDlg::FindMissingSerial() {
     for (int line = 0; line < kLines; ++line)
         lines[line] = RegistrationLine{m_product[line], Serial(line)};
     const auto missing = ::FindMissingSerial(lines);
-    return missing ? kIdSerial[*missing] : 0;
+    return missing ? kSerial[*missing] : 0;
 }
 
 // Line breaks in the comments are kept as CR LF, as the box gives them.
@@ -136,9 +131,4 @@ void CRegisterDlg::StoreRegistration() {
     for (int line = 0; line < kLines; ++line)
         CStrToPStr(Serial(line).c_str(), g_form.serial[line], kSerialMaximum);
     CStrToPStr(m_comments.c_str(), g_form.comments, kCommentsMaximum);
-}
-
-void CRegisterDlg::LocaliseTexts() {
-    for (const LocalisedControl& control : kLocalisedControls)
-        SetDlgItemText(control.id, LocalisedText(control.base));
 }

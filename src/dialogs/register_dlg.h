@@ -3,16 +3,17 @@
 // for the reseller, the purchase date and comments. Save stores them into
 // the form once every line with a product has its serial number.
 
-#include "ui/dialog.h"
+#include "ui/page.h"
 
 #include <string>
 
 class CProductListModel;
 
-class CRegisterDlg : public ui::CDialog {
+class CRegisterDlg : public ui::CPage {
     Q_OBJECT
 public:
-    CRegisterDlg();
+    // `dataVersion`: the text under the version, as the application read it.
+    explicit CRegisterDlg(std::string dataVersion = {});
     ~CRegisterDlg() override;
 
 protected:
@@ -34,7 +35,6 @@ private:
     // The serial edit to fill in first, 0 when none is missing.
     int FindMissingSerial();
     void StoreRegistration();
-    void LocaliseTexts();
     const std::string& Serial(int line) const;
 
     std::string m_serial[4];

@@ -2,15 +2,16 @@
 // The welcome page: the four steps, the vendor's address, the data version
 // and the language of the whole program. One object serves the whole run.
 
-#include "ui/dialog.h"
+#include "ui/page.h"
 
 #include <QPixmap>
 #include <string>
 
-class CWelcomeDlg : public ui::CDialog {
+class CWelcomeDlg : public ui::CPage {
     Q_OBJECT
 public:
-    CWelcomeDlg();
+    // `dataVersion`: the text under the version, as the application read it.
+    explicit CWelcomeDlg(std::string dataVersion = {});
     ~CWelcomeDlg() override;
 
 protected:
@@ -21,7 +22,7 @@ protected:
 private:
     void OnLanguage();
     void SetColours();
-    void LocaliseTexts();
+    void LocaliseTexts() override;
 
     std::string m_vendorText;
     int m_language;

@@ -22,16 +22,16 @@ int CGuiApp::ShowPage(PageKind kind) {
     switch (kind) {
     case PageKind::Welcome:
         if (!m_welcome)
-            m_welcome = std::make_unique<CWelcomeDlg>();
+            m_welcome = std::make_unique<CWelcomeDlg>(m_strDataVersion);
         return m_welcome->DoModal();
     case PageKind::Address:
         return CAddressDlg().DoModal();
     case PageKind::Email:
         return CEmailDlg().DoModal();
     case PageKind::Order:
-        return COrderDlg().DoModal();
+        return COrderDlg(m_strDataVersion).DoModal();
     case PageKind::Registration:
-        return CRegisterDlg().DoModal();
+        return CRegisterDlg(m_strDataVersion).DoModal();
     }
     return kEndCancel;
 }

@@ -1,5 +1,7 @@
 #include "res/email_template.h"
 
+#include "res/email_ids.h"
+
 namespace {
 
 using ui::ControlKind;
@@ -7,15 +9,15 @@ using ui::ControlTemplate;
 
 constexpr ControlTemplate kControls[] = {
     {-1, ControlKind::Icon, "", 7, 7, 20, 20, ui::kNone, 134},
-    {1021, ControlKind::LeftText,
+    {email_ids::kCopied, ControlKind::LeftText,
      "Les donn\xE9"
      "es ont \xE9t\xE9 crypt\xE9"
      "es et plac\xE9"
      "es dans le presse-papier.",
      35, 12, 308, 8},
-    {1090, ControlKind::Edit, "", 7, 33, 340, 210,
+    {email_ids::kText, ControlKind::Edit, "", 7, 33, 340, 210,
      ui::kMultiLine | ui::kReadOnly | ui::kVScrollBar},
-    {1009, ControlKind::LeftText,
+    {email_ids::kSendTo, ControlKind::LeftText,
      "Pour commander (ou enregistrer), envoyer un email \xE0\n\"sales@zelvo.example\" et:\n"
      "-> Collez le contenu du presse papier (Ctrl+V) dans le corps du message.",
      7, 252, 340, 39},

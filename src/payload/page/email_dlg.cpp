@@ -2,41 +2,42 @@
 
 #include "app/string_table.h"
 #include "payload/email_text.h"
+#include "res/email_ids.h"
 #include "res/email_template.h"
 #include "store/catalog_file.h"
 #include "ui/clipboard.h"
 #include "ui/data_exchange.h"
-#include "ui/shared_resources.h"
 
 namespace {
 
-constexpr int kIdCopied = 1021;
-constexpr int kIdText = 1090;
-constexpr int kIdSendTo = 1009;
+using namespace email_ids;
 
-enum EmailPageBase : int {
-    kCopiedBase = 267,
-    kSendToBase = 270,
-    kPasteBase = 273,
-    kQuitBase = 166,
-    kContinueBase = 169,
+constexpr int kSendToBase = 270;
+constexpr int kPasteBase = 273;
+
+constexpr int kBoldControls[] = {kCopied, kSendTo, ui::kIdOk};
+
+// The address line is built from two texts around the vendor's address.
+constexpr ui::LocalisedControl kLocalisedControls[] = {
+    {kCopied, 267},
+    {ui::kIdCancel, 166},
+    {ui::kIdOk, 169},
 };
+
+constexpr ui::PageLook kLook{0, kBoldControls, kLocalisedControls};
 
 } // namespace
 
-CEmailDlg::CEmailDlg() : CDialog(kEmailTemplate) {}
+CEmailDlg::CEmailDlg() : CPage(kEmailTemplate, kLook) {}
 
 CEmailDlg::~CEmailDlg() = default;
 
 void CEmailDlg::DoDataExchange(ui::CDataExchange& exchange) {
-    exchange.Text(kIdText, m_strText);
+    exchange.Text(kText, m_strText);
 }
 
 bool CEmailDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    setWindowIcon(ui::ProgramIcon());
-    for (int id : {kIdCopied, kIdSendTo, ui::kIdOk})
-        SetDlgItemFont(id, ui::BoldFont());
+    CPage::OnInitDialog();
     BuildEmailText();
     LocaliseTexts();
     return true;
@@ -46,15 +47,13 @@ bool CEmailDlg::OnInitDialog() {
 void CEmailDlg::BuildEmailText() {
     m_strText = ::BuildEmailText(ReadPayloadClock());
     UpdateData(false);
-    SelectAllText(kIdText);
-    ScrollCaretIntoView(kIdText);
+    SelectAllText(kText);
+    ScrollCaretIntoView(kText);
     ui::SetClipboardText(m_strText);
 }
 
 void CEmailDlg::LocaliseTexts() {
-    SetDlgItemText(kIdCopied, LocalisedText(kCopiedBase));
-    SetDlgItemText(kIdSendTo, LocalisedText(kSendToBase) + PStrText(g_catalogHeader.vendorEmail) +
-                                  LocalisedText(kPasteBase));
-    SetDlgItemText(ui::kIdCancel, LocalisedText(kQuitBase));
-    SetDlgItemText(ui::kIdOk, LocalisedText(kContinueBase));
+    CPage::LocaliseTexts();
+    SetDlgItemText(kSendTo, LocalisedText(kSendToBase) + PStrText(g_catalogHeader.vendorEmail) +
+                                LocalisedText(kPasteBase));
 }

@@ -3,11 +3,11 @@
 // packed form once on opening, shows it, and puts it on the clipboard before
 // the page is first drawn.
 
-#include "ui/dialog.h"
+#include "ui/page.h"
 
 #include <string>
 
-class CEmailDlg : public ui::CDialog {
+class CEmailDlg : public ui::CPage {
     Q_OBJECT
 public:
     CEmailDlg();
@@ -22,7 +22,7 @@ protected:
 
 private:
     void BuildEmailText();
-    void LocaliseTexts();
+    void LocaliseTexts() override;
 
     std::string m_strText;
 };

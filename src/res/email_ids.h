@@ -1,0 +1,8 @@
+#pragma once
+// The e-mail page's control ids, shared by its template and its page.
+
+namespace email_ids {
+inline constexpr int kCopied = 1021;
+inline constexpr int kText = 1090;
+inline constexpr int kSendTo = 1009;
+} // namespace email_ids
