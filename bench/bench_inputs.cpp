@@ -14,6 +14,7 @@
 #include "bench_text.h"
 #include "payload/email_text.h"
 #include "store/catalog_file.h"
+#include "store/catalog_records.h"
 #include "store/record_list.h"
 
 #include <cstdio>
@@ -54,25 +55,23 @@ std::unique_ptr<CRecordList> MailCatalog() {
                                  "Coffret Pivert (CD-ROM et manuels)"};
     const std::uint32_t prices[] = {2900, 1999, 4950, 2490, 1500};
     for (std::uint32_t k = 0; k < 5; ++k) {
-        ProductRecord product{};
-        WriteBE32(product.productId, 101 + 100 * k);
-        WriteBE32(product.unitPrice, prices[k]);
-        product.isPackage = k == 4;
-        SetPStr(product.name, names[k], 63);
+        const ProductRecord product = MakeProductRecord({.productId = 101 + 100 * k,
+                                                         .unitPrice = prices[k],
+                                                         .isPackage = k == 4,
+                                                         .name = names[k]});
         catalog->AddRecord(&product, kProductRecordSize);
     }
     return catalog;
 }
 
 CatalogHeader MailHeader() {
-    CatalogHeader header{};
-    WriteBE32(header.dataVersion, 1203);
-    std::memcpy(header.vendorCode, "PVRT", 4);
-    SetPStr(header.currency, "EUR", 11);
-    WriteBE32(header.fees, 1500);
-    SetPStr(header.contactLine, "Atelier Pivert, 12 rue des Tilleuls, 69003 Lyon, France", 63);
-    SetPStr(header.vendorEmail, "commandes@example.com", 255);
-    return header;
+    return MakeCatalogHeader(
+        {.dataVersion = 1203,
+         .vendorCode = "PVRT",
+         .currency = "EUR",
+         .fees = 1500,
+         .contactLine = "Atelier Pivert, 12 rue des Tilleuls, 69003 Lyon, France",
+         .vendorEmail = "commandes@example.com"});
 }
 
 // Customer k's form: an order on most days, now and then a registration.
@@ -179,12 +178,13 @@ int WriteLargeCatalog(std::uint32_t count, const char* path) {
     };
     std::vector<ProductRecord> products(count);
     for (std::uint32_t k = 0; k < count; ++k) {
-        ProductRecord& product = products[k];
-        WriteBE32(product.productId, 100000 + k);
-        WriteBE32(product.unitPrice, 99 + (k * 7919) % 250000);
-        product.isPackage = k % 50 == 0;
-        SetPStr(product.name, cut(k, 12 + k % 50), 63);
-        SetPStr(product.description, cut(k + count, 40 + k % 200), 255);
+        const std::string name = cut(k, 12 + k % 50);
+        const std::string description = cut(k + count, 40 + k % 200);
+        products[k] = MakeProductRecord({.productId = 100000 + k,
+                                         .unitPrice = 99 + (k * 7919) % 250000,
+                                         .isPackage = k % 50 == 0,
+                                         .name = name,
+                                         .description = description});
     }
     const CatalogHeader header = MailHeader();
     CFileStream file;

@@ -3,6 +3,7 @@
 #include "app/byte_order.h"
 #include "app/pstring.h"
 #include "bench_text.h"
+#include "store/catalog_records.h"
 
 #include <cstring>
 #include <string>
@@ -40,19 +41,15 @@ FormData LargestForm() {
 std::unique_ptr<CRecordList> BenchCatalog() {
     auto catalog = std::make_unique<CRecordList>(Fixed, kProductRecordSize);
     for (std::uint32_t id = 1; id <= 3; ++id) {
-        ProductRecord product{};
-        WriteBE32(product.productId, id);
-        WriteBE32(product.unitPrice, 1999 * id);
-        SetPStr(product.name, MakeBenchText(63, 100 + id), 63);
+        const std::string name = MakeBenchText(63, 100 + id);
+        const ProductRecord product =
+            MakeProductRecord({.productId = id, .unitPrice = 1999 * id, .name = name});
         catalog->AddRecord(&product, kProductRecordSize);
     }
     return catalog;
 }
 
 CatalogHeader BenchHeader() {
-    CatalogHeader header{};
-    std::memcpy(header.vendorCode, "PVRT", 4);
-    SetPStr(header.currency, "EUR", 11);
-    SetPStr(header.vendorEmail, "commandes@example.com", 255);
-    return header;
+    return MakeCatalogHeader(
+        {.vendorCode = "PVRT", .currency = "EUR", .vendorEmail = "commandes@example.com"});
 }

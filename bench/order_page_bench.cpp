@@ -7,6 +7,7 @@
 #include "app/form_data.h"
 #include "dialogs/order_dlg.h"
 #include "store/catalog_file.h"
+#include "store/catalog_records.h"
 #include "ui/shared_resources.h"
 
 #include <QApplication>
@@ -24,14 +25,14 @@ namespace {
 void InstallCatalog(std::int64_t count) {
     std::vector<ProductRecord> records(static_cast<std::size_t>(count));
     for (std::size_t k = 0; k < records.size(); ++k) {
-        WriteBE32(records[k].productId, static_cast<std::uint32_t>(k + 1));
-        WriteBE32(records[k].unitPrice, static_cast<std::uint32_t>(100 + k % 5000));
-        records[k].isPackage = k % 3 == 0;
-        SetPStr(records[k].name, "Zelvo product number " + std::to_string(k + 1), 63);
-        SetPStr(records[k].description, "A product of the benchmark catalogue", 255);
+        const std::string name = "Zelvo product number " + std::to_string(k + 1);
+        records[k] = MakeProductRecord({.productId = static_cast<std::uint32_t>(k + 1),
+                                        .unitPrice = static_cast<std::uint32_t>(100 + k % 5000),
+                                        .isPackage = k % 3 == 0,
+                                        .name = name,
+                                        .description = "A product of the benchmark catalogue"});
     }
-    CatalogHeader header{};
-    SetPStr(header.currency, "EUR", 11);
+    const CatalogHeader header = MakeCatalogHeader({.currency = "EUR"});
     CMemoryStream file;
     WriteCatalog(file, header, records.data(), records.size());
     CMemoryStream reading(file.Bytes());
