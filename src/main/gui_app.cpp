@@ -5,10 +5,10 @@
 #include "dialogs/register_dlg.h"
 #include "dialogs/welcome_dlg.h"
 #include "payload/page/email_dlg.h"
+#include "ui/message_box.h"
 #include "ui/shared_resources.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 CGuiApp::CGuiApp() = default;
 
@@ -39,9 +39,8 @@ int CGuiApp::ShowPage(PageKind kind) {
 bool CGuiApp::SaveSettings() {
     if (COrderFormApp::SaveSettings())
         return true;
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
-                    QString::fromLocal8Bit(m_saveError), QMessageBox::Ok);
-    box.setWindowIcon(ui::ProgramIcon());
-    box.exec();
+    // The reason comes from the system in its local 8-bit encoding.
+    ui::ShowMessage(nullptr, ui::MessageKind::Critical, QString::fromLocal8Bit(m_saveError),
+                    QApplication::applicationName());
     return false;
 }

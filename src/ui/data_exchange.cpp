@@ -2,13 +2,13 @@
 
 #include "app/string_table.h"
 #include "ui/dialog.h"
+#include "ui/message_box.h"
 #include "ui/multi_line_edit.h"
 #include "ui/text_convert.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <cstdio>
@@ -43,9 +43,8 @@ bool ParseUnsignedField(const std::string& text, std::uint32_t& value) {
 
 void CDataExchange::Fail(int id, const std::string& message) {
     m_failed = true;
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), ToQString(message),
-                    QMessageBox::Ok, &m_dialog);
-    box.exec();
+    ShowMessage(&m_dialog, MessageKind::Warning, ToQString(message),
+                QApplication::applicationName());
     m_dialog.FocusDlgItem(id);
     m_dialog.SelectAllText(id);
 }

@@ -48,6 +48,10 @@ struct DialogTemplate {
     bool minimizeBox = false;
 };
 
+// A drop-down list's template height is that of its opened list; closed, it
+// is this high.
+constexpr int kComboClosedHeight = 12;
+
 constexpr int kIdOk = 1;
 constexpr int kIdCancel = 2;
 

@@ -2,6 +2,7 @@
 #include "ui/data_exchange.h"
 #include "ui/dialog.h"
 #include "ui/dialog_units.h"
+#include "ui/message_box.h"
 #include "ui/text_convert.h"
 
 #include <QComboBox>
@@ -113,6 +114,26 @@ TEST(WindowLayer, FailedNumberStopsTheExchangeWithTheFieldMessage) {
     EXPECT_EQ(page.quantity, 7u);
     EXPECT_EQ(page.card, "12") << "members after the failing one keep their values";
     EXPECT_EQ(qobject_cast<QLineEdit*>(page.GetDlgItem(1055))->selectedText(), "abc");
+}
+
+TEST(WindowLayer, RecorderTakesTheMessagesInsteadOfBoxes) {
+    TestPage page;
+    page.show();
+    page.UpdateData(false);
+    qobject_cast<QLineEdit*>(page.GetDlgItem(1055))->setText("abc");
+    ui::MessageRecorder recorder;
+    EXPECT_FALSE(page.UpdateData(true));
+    page.MessageBox("Fran\xE7"
+                    "ais",
+                    "Caption");
+    ASSERT_EQ(recorder.Messages().size(), 2u);
+    EXPECT_EQ(recorder.Messages()[0].kind, ui::MessageKind::Warning);
+    EXPECT_EQ(recorder.Messages()[0].text, QStringLiteral("Veuillez entrer un entier positif."));
+    EXPECT_EQ(recorder.Messages()[0].caption, QApplication::applicationName());
+    EXPECT_EQ(recorder.Messages()[1].kind, ui::MessageKind::Information);
+    EXPECT_EQ(recorder.Messages()[1].text, QStringLiteral("Fran\u00e7ais"));
+    EXPECT_EQ(recorder.Messages()[1].caption, QStringLiteral("Caption"));
+    EXPECT_EQ(gui_test::OpenMessageBox(), nullptr);
 }
 
 struct UnsignedCase {
