@@ -1,7 +1,7 @@
 #include "app/form_data.h"
 #include "dialogs/address_dlg.h"
-#include "gui_test_support.h"
-#include "page_test_support.h"
+#include "support/gui_test_support.h"
+#include "support/page_test_support.h"
 #include "ui/text_convert.h"
 
 #include <QLineEdit>

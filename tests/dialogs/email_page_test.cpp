@@ -1,7 +1,7 @@
 #include "app/form_data.h"
-#include "gui_test_support.h"
-#include "page_test_support.h"
 #include "payload/page/email_dlg.h"
+#include "support/gui_test_support.h"
+#include "support/page_test_support.h"
 #include "ui/text_convert.h"
 
 #include <QClipboard>

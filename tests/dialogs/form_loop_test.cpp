@@ -4,7 +4,7 @@
 // the clipboard back into what was typed.
 
 #include "main/gui_app.h"
-#include "page_test_support.h"
+#include "support/page_test_support.h"
 
 #include <QApplication>
 #include <QClipboard>

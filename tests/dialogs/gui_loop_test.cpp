@@ -3,10 +3,11 @@
 
 #include "app/form_data.h"
 #include "app/preferences_file.h"
-#include "app_run_support.h"
 #include "main/gui_app.h"
-#include "page_test_support.h"
 #include "payload/page/email_dlg.h"
+#include "support/app_run_support.h"
+#include "support/page_test_support.h"
+#include "support/save_counting_app.h"
 
 #include <QClipboard>
 #include <filesystem>
@@ -22,24 +23,13 @@ constexpr int kWelcome = 129;
 constexpr int kAddress = 130;
 constexpr int kEmail = 139;
 
-// The real program, counting its saves and checking that none happens while
-// pages are shown.
-class TestApp : public CGuiApp {
-public:
-    bool SaveSettings() override {
-        ++saves;
-        return CGuiApp::SaveSettings();
-    }
-    int saves = 0;
-};
-
 // A stand-in for the order page that confirms an order of two copies of the
 // first product, as the order page's confirm button would.
-class AppWithOrderStandIn : public TestApp {
+class AppWithOrderStandIn : public CSaveCountingApp {
 public:
     int ShowPage(PageKind kind) override {
         if (kind != PageKind::Order)
-            return TestApp::ShowPage(kind);
+            return CSaveCountingApp::ShowPage(kind);
         g_form.isRegistration = 0;
         g_form.productIndex[0] = 1;
         g_form.quantity[0] = 2;
@@ -57,7 +47,7 @@ protected:
     }
     bool NoPreferencesYet() const { return !std::filesystem::exists(kPreferencesFileName); }
 
-    app_test::ScopedWorkingDirectory m_directory;
+    ScopedWorkingDirectory m_directory;
 };
 
 void FillAddress(ui::CDialog& page) {

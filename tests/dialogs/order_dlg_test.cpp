@@ -1,5 +1,5 @@
 #include "dialogs/order_dlg.h"
-#include "page_test_support.h"
+#include "support/page_test_support.h"
 
 #include <QApplication>
 #include <QClipboard>

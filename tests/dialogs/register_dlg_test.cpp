@@ -1,6 +1,6 @@
 #include "dialogs/order_dlg.h"
 #include "dialogs/register_dlg.h"
-#include "page_test_support.h"
+#include "support/page_test_support.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,10 @@
 #include "app/form_data.h"
-#include "app_run_support.h"
 #include "dialogs/welcome_dlg.h"
-#include "gui_test_support.h"
 #include "main/gui_app.h"
-#include "page_test_support.h"
+#include "support/app_run_support.h"
+#include "support/gui_test_support.h"
+#include "support/page_test_support.h"
+#include "support/save_counting_app.h"
 #include "ui/pictures.h"
 #include "ui/text_convert.h"
 
@@ -75,16 +76,6 @@ QImage ExpectedBanner(const ui::CDialog& page, int language) {
     return DrawBanner(language, banner->size(), page.devicePixelRatioF()).toImage();
 }
 
-// The real program in a directory of its own, counting its saves.
-class TestApp : public CGuiApp {
-public:
-    bool SaveSettings() override {
-        ++saves;
-        return CGuiApp::SaveSettings();
-    }
-    int saves = 0;
-};
-
 class WelcomePage : public testing::Test {
 protected:
     void SetUp() override {
@@ -150,8 +141,8 @@ TEST_F(WelcomePage, EnterActsAsContinue) {
 }
 
 TEST_F(WelcomePage, QuitRightAfterTheFrenchClickSavesLanguageOne) {
-    app_test::ScopedWorkingDirectory directory;
-    TestApp app;
+    ScopedWorkingDirectory directory;
+    CSaveCountingApp app;
     app_test::PageScript script({{129, [](ui::CDialog& p) {
                                       Click(p, kFrench);
                                       Click(p, ui::kIdCancel);
@@ -165,11 +156,11 @@ TEST_F(WelcomePage, QuitRightAfterTheFrenchClickSavesLanguageOne) {
 }
 
 TEST_F(WelcomePage, ThirdLanguageFromThePreferencesChecksNoVisibleButtonAndShowsNoBanner) {
-    app_test::ScopedWorkingDirectory directory;
+    ScopedWorkingDirectory directory;
     FormData stored{};
     stored.language = 2;
     app_test::WritePreferences(stored);
-    TestApp app;
+    CSaveCountingApp app;
     app_test::PageScript script({{129, [](ui::CDialog& p) {
                                       EXPECT_FALSE(IsChecked(p, kEnglish));
                                       EXPECT_FALSE(IsChecked(p, kFrench));

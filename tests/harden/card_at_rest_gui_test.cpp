@@ -4,13 +4,14 @@
 // and the text on the clipboard carries them only inside the scrambled
 // payload, from which the vendor's decoder reads them back.
 
-#include "app_run_support.h"
 #include "card_traces.h"
 #include "decode/letter_block.h"
 #include "decode/mail_lines.h"
 #include "decode/payload_reader.h"
 #include "main/gui_app.h"
-#include "page_test_support.h"
+#include "support/app_run_support.h"
+#include "support/file_io.h"
+#include "support/page_test_support.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,19 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
 using page_test::Click;
 using page_test::Type;
-
-std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file),
-                                     std::istreambuf_iterator<char>());
-}
 
 void FillAddress(ui::CDialog& page) {
     const std::pair<int, const char*> fields[] = {
@@ -55,13 +48,8 @@ void OrderWithCard(ui::CDialog& page) {
 
 TEST(CardAtRestInTheProgram, NothingLeftBehindAndOnlyThePayloadCarriesIt) {
     g_form = FormData{};
-    app_test::ScopedWorkingDirectory directory;
-    {
-        std::ofstream catalog(kCatalogFileName, std::ios::binary);
-        const std::vector<std::uint8_t> bytes = FileBytes(ZELVO_SAMPLE_CATALOG);
-        catalog.write(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<std::streamsize>(bytes.size()));
-    }
+    ScopedWorkingDirectory directory;
+    WriteFileBytes(kCatalogFileName, ReadFileBytes(ZELVO_SAMPLE_CATALOG));
     QString mail;
     app_test::PageScript script({
         {129, [](ui::CDialog& page) { Click(page, ui::kIdOk); }},
@@ -85,7 +73,7 @@ TEST(CardAtRestInTheProgram, NothingLeftBehindAndOnlyThePayloadCarriesIt) {
 
     EXPECT_EQ(FindCardTrace(printed), "") << printed;
     for (const auto& file : FilesUnder(directory.Path()))
-        EXPECT_EQ(FindCardTrace(FileBytes(file)), "") << file;
+        EXPECT_EQ(FindCardTrace(ReadFileBytes(file)), "") << file;
     const std::optional<FormData> saved = app_test::ReadPreferences();
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(PStrText(saved->city), "Lyon");

@@ -10,10 +10,12 @@
 #include "decode/letter_block.h"
 #include "decode/mail_lines.h"
 #include "decode/payload_reader.h"
-#include "hosted_app.h"
 #include "payload/email_text.h"
 #include "store/catalog_file.h"
-#include "store_test_support.h"
+#include "support/case_names.h"
+#include "support/file_io.h"
+#include "support/hosted_app.h"
+#include "support/working_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -39,13 +41,10 @@ void TypeOrder(FormData& form) {
 class CardAtRest : public testing::Test, public CPageHost {
 protected:
     void SetUp() override {
-        m_previousDirectory = std::filesystem::current_path();
-        std::filesystem::current_path(m_dir.Path());
         WriteFileBytes(kCatalogFileName, ReadFileBytes(ZELVO_SAMPLE_CATALOG));
         std::memset(&g_form, 0, sizeof(g_form));
         std::memset(&g_catalogHeader, 0, sizeof(g_catalogHeader));
     }
-    void TearDown() override { std::filesystem::current_path(m_previousDirectory); }
 
     int ShowPage(PageKind kind) override {
         switch (kind) {
@@ -66,8 +65,7 @@ protected:
 
     using App = CHostedApp;
 
-    ScratchDir m_dir;
-    std::filesystem::path m_previousDirectory;
+    ScopedWorkingDirectory m_dir;
     std::string m_mail;
 };
 

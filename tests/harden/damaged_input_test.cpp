@@ -9,8 +9,10 @@
 #include "payload/email_text.h"
 #include "saved_forms.h"
 #include "store/catalog_file.h"
-#include "store_test_support.h"
-#include "tool_batch.h"
+#include "support/case_names.h"
+#include "support/file_io.h"
+#include "support/scratch_dir.h"
+#include "support/tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +140,7 @@ void LoadAsTheProgramDoes(const std::filesystem::path& path, const DamagedFile& 
 }
 
 // The tool either dumps the file or names it, the offset and the fault.
-void ExpectDumpOrClearError(const ToolOutcome& run, const std::filesystem::path& path,
+void ExpectDumpOrClearError(const ToolRun& run, const std::filesystem::path& path,
                             const DamagedFile& file) {
     SCOPED_TRACE(file.what);
     if (run.status == 0) {
@@ -177,7 +179,7 @@ TEST_P(DamagedCatalogFile, LoadsWithinWhatIsThereAndTheToolSaysWhatIsWrong) {
             toolFiles.push_back(&files[i]);
         }
     }
-    const std::vector<ToolOutcome> runs = RunOnEach(kCatalogTool + " dump", paths, dir.Path());
+    const std::vector<ToolRun> runs = RunOnEach(kCatalogTool + " dump", paths, dir.Path());
     for (std::size_t i = 0; i < paths.size(); ++i)
         ExpectDumpOrClearError(runs[i], paths[i], *toolFiles[i]);
     RecordProperty("damaged_files", static_cast<int>(files.size()));
@@ -202,7 +204,7 @@ TEST(DamagedCatalogFile, AFolderInTheFilesPlace) {
     EXPECT_FALSE(LoadCatalogFile(folder, header, list, version));
     EXPECT_EQ(list.GetCount(), 0);
     EXPECT_EQ(version, "");
-    const ToolOutcome run = RunOnEach(kCatalogTool + " dump", {folder}, dir.Path()).front();
+    const ToolRun run = RunOnEach(kCatalogTool + " dump", {folder}, dir.Path()).front();
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "zelvo-catalog: " + folder.string() + ": is a folder, not a file\n");
 }
@@ -322,10 +324,9 @@ TEST(DamagedPreferencesFile, ALengthByteBeyondItsFieldStaysInsideIt) {
         ASSERT_EQ(tally.failed, 0) << errors.str();
     }
     // zelvo-mail builds the same text from each file.
-    const std::vector<ToolOutcome> runs =
-        RunOnEach(kMailTool + " --time 1702648800 --catalog " + ShellQuoted(catalogPath.string()) +
-                      " --prefs",
-                  paths, dir.Path());
+    const std::vector<ToolRun> runs = RunOnEach(kMailTool + " --time 1702648800 --catalog " +
+                                                    ShellQuoted(catalogPath.string()) + " --prefs",
+                                                paths, dir.Path());
     for (std::size_t i = 0; i < paths.size(); ++i) {
         EXPECT_EQ(runs[i].status, 0) << toolFiles[i]->what << ": " << runs[i].err;
         EXPECT_NE(runs[i].out.find("{#ZVQ#}"), std::string::npos) << toolFiles[i]->what;
@@ -347,7 +348,7 @@ TEST(DamagedPreferencesFile, AFolderOrAnEmptyFileInTheFilesPlaceLoadsNothing) {
         EXPECT_EQ(LoadPreferencesFile(path, form), 0u) << path;
         EXPECT_EQ(FormBytes(form), Bytes(sizeof(FormData), 0xEE)) << path;
     }
-    const std::vector<ToolOutcome> runs =
+    const std::vector<ToolRun> runs =
         RunOnEach(kMailTool + " --catalog " + ShellQuoted(catalogPath.string()) + " --prefs",
                   {folder, empty}, dir.Path());
     EXPECT_EQ(runs[0].status, 1);
@@ -447,8 +448,7 @@ TEST(DamagedMail, TheDecoderNamesAFolderAnEmptyFileOrBytesWithoutAnOrder) {
         byte = static_cast<std::uint8_t>(seed >> 24);
     }
     WriteFileBytes(noise, bytes);
-    const std::vector<ToolOutcome> runs =
-        RunOnEach(kDecodeTool, {folder, empty, noise}, dir.Path());
+    const std::vector<ToolRun> runs = RunOnEach(kDecodeTool, {folder, empty, noise}, dir.Path());
     EXPECT_EQ(runs[0].status, 1);
     EXPECT_EQ(runs[0].err,
               "zelvo-decode: " + folder.string() + ": cannot be read (a folder, not a file)\n");

@@ -3,10 +3,12 @@
 // a read that fails loads what arrived, exactly as a file that ends there.
 
 #include "app/preferences_file.h"
-#include "faulty_stream.h"
 #include "saved_forms.h"
 #include "store/catalog_file.h"
-#include "store_test_support.h"
+#include "support/case_names.h"
+#include "support/failing_stream.h"
+#include "support/file_io.h"
+#include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,7 @@ Bytes FormBytes(const FormData& form) {
 AtomicWriteOptions FailingAfter(std::size_t limit) {
     AtomicWriteOptions options;
     options.wrapStream = [limit](CStream& file) {
-        return std::make_unique<CFaultyStream>(file, limit);
+        return std::make_unique<FailingStream>(file, limit);
     };
     return options;
 }
@@ -65,7 +67,7 @@ TEST(PreferencesFaults, AReadFailingAfterAnyByteLoadsWhatArrived) {
     const Bytes file = SavedFileBytes(1);
     for (std::size_t limit = 0; limit <= file.size(); ++limit) {
         CMemoryStream disk(file);
-        CFaultyStream stream(disk, limit);
+        FailingStream stream(disk, limit);
         FormData form;
         std::memset(&form, 0xEE, sizeof(form));
         const std::size_t replaced = LoadPreferences(stream, form);
@@ -111,7 +113,7 @@ TEST(CatalogFaults, AReadFailingAfterAnyByteLoadsAsAFileEndingThere) {
         // The stream still says the whole file is there: memory must follow
         // the bytes that arrive, not the ones announced.
         CMemoryStream disk(file);
-        CFaultyStream failing(disk, limit);
+        FailingStream failing(disk, limit);
         LoadedCatalog broken;
         LoadFrom(failing, broken);
         CMemoryStream cut(Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(limit)));

@@ -5,7 +5,9 @@
 
 #include "app/preferences_file.h"
 #include "saved_forms.h"
-#include "store_test_support.h"
+#include "support/case_names.h"
+#include "support/file_io.h"
+#include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "decode/letter_block.h"
 #include "decode/payload_reader.h"
 #include "payload/email_text.h"
-#include "payload_fixtures.h"
+#include "support/payload_fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "payload/lzw_encoder.h"
 #include "payload/payload_pack.h"
 #include "payload/payload_record.h"
-#include "payload_fixtures.h"
+#include "support/payload_fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "payload/payload_layout.h"
 #include "payload/payload_record.h"
-#include "payload_fixtures.h"
+#include "support/payload_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +136,7 @@ TEST(PayloadRecord, OneOrderLineFillsOnlyItsSlots) {
     FormData form{};
     form.productIndex[0] = 1;
     form.quantity[0] = 2;
-    const auto catalog = MakeCatalog({MakeProduct(7, 10000, false, "Agenda")});
+    const auto catalog = MakeProductList({MakeProduct(7, 10000, false, "Agenda")});
     const Bytes record = BuildPayloadRecord(kClock, form, SampleHeader(), catalog.get());
     EXPECT_EQ(At(record, 110, 32), (Bytes{0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                           0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -165,7 +165,7 @@ TEST_P(ListedLine, DecidesSlotsAndFees) {
     form.productIndex[5] = line.productIndex;
     form.quantity[5] = line.quantity;
     FillField(form.serial[5], 'S', line.serialLength);
-    const auto catalog = MakeCatalog({MakeProduct(900, 11900, true, "Coffret")});
+    const auto catalog = MakeProductList({MakeProduct(900, 11900, true, "Coffret")});
     EXPECT_EQ(IsLineListed(form, 5), line.listed);
     const Bytes record = BuildPayloadRecord(kClock, form, SampleHeader(), catalog.get());
     const Bytes listedId{0, 0, 0x03, 0x84};
@@ -199,7 +199,7 @@ TEST(PayloadRecord, ProductNumberOutsideTheCatalogueReadsTheFirstRecord) {
     const auto catalog = SampleCatalog();
     const Bytes record = BuildPayloadRecord(kClock, form, SampleHeader(), catalog.get());
     EXPECT_EQ(At(record, 110, 4), (Bytes{0, 0, 0, 7}));
-    const auto empty = MakeCatalog({});
+    const auto empty = MakeProductList({});
     const Bytes none = BuildPayloadRecord(kClock, form, SampleHeader(), empty.get());
     EXPECT_EQ(At(none, 110, 4), Bytes(4, 0));
     EXPECT_EQ(At(none, 174, 2), (Bytes{0, 1}));

@@ -1,6 +1,10 @@
 #include "app/byte_order.h"
 #include "store/block_buffer.h"
-#include "store_test_support.h"
+#include "support/case_names.h"
+#include "support/failing_stream.h"
+#include "support/file_io.h"
+#include "support/pipe_like_stream.h"
+#include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,9 @@
 #include "store/catalog_file.h"
+#include "store/catalog_records.h"
 #include "store/int_text.h"
-#include "store_test_support.h"
+#include "support/case_names.h"
+#include "support/file_io.h"
+#include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -112,21 +115,19 @@ TEST(StoreCatalog, CodeToPStrKeepsTheFourBytesOrNone) {
 
 // --- loading the catalogue ----------------------------------------------------------
 
+// No description, no contact line, no vendor e-mail: empty fields.
 ProductRecord Product(std::uint32_t id, std::uint32_t price, const char* name) {
-    ProductRecord record{};
-    WriteBE32(record.productId, id);
-    WriteBE32(record.unitPrice, price);
-    SetPStr(record.name, name, 63);
-    return record;
+    return MakeProductRecord(
+        {.productId = id, .unitPrice = price, .name = name, .description = {}});
 }
 
 CatalogHeader Header() {
-    CatalogHeader header{};
-    WriteBE32(header.dataVersion, 12345);
-    std::memcpy(header.vendorCode, "ABCD", 4);
-    SetPStr(header.currency, "EUR", 11);
-    WriteBE32(header.fees, 1500);
-    return header;
+    return MakeCatalogHeader({.dataVersion = 12345,
+                              .vendorCode = "ABCD",
+                              .currency = "EUR",
+                              .fees = 1500,
+                              .contactLine = {},
+                              .vendorEmail = {}});
 }
 
 Bytes CatalogBytes(const std::vector<ProductRecord>& products) {

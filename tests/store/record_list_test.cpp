@@ -1,6 +1,8 @@
 #include "app/byte_order.h"
 #include "store/record_list.h"
-#include "store_test_support.h"
+#include "support/case_names.h"
+#include "support/failing_stream.h"
+#include "support/file_io.h"
 
 #include <gtest/gtest.h>
 

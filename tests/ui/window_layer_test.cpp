@@ -1,4 +1,4 @@
-#include "gui_test_support.h"
+#include "support/gui_test_support.h"
 #include "ui/data_exchange.h"
 #include "ui/dialog.h"
 #include "ui/dialog_units.h"

@@ -1,8 +1,11 @@
 #include "app/preferences_file.h"
 #include "application/order_form_app.h"
-#include "hosted_app.h"
 #include "store/catalog_file.h"
-#include "store_test_support.h"
+#include "store/catalog_records.h"
+#include "support/case_names.h"
+#include "support/file_io.h"
+#include "support/hosted_app.h"
+#include "support/working_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +18,9 @@ namespace {
 class SettingsRun : public testing::Test, public CPageHost {
 protected:
     void SetUp() override {
-        m_previousDirectory = std::filesystem::current_path();
-        std::filesystem::current_path(m_dir.Path());
         std::memset(&g_form, 0, sizeof(g_form));
         std::memset(&g_catalogHeader, 0, sizeof(g_catalogHeader));
     }
-    void TearDown() override { std::filesystem::current_path(m_previousDirectory); }
 
     int ShowPage(PageKind) override {
         productsSeen = g_catalog != nullptr ? g_catalog->GetCount() : -1;
@@ -30,8 +30,7 @@ protected:
 
     using App = CHostedApp;
 
-    ScratchDir m_dir;
-    std::filesystem::path m_previousDirectory;
+    ScopedWorkingDirectory m_dir;
     std::int32_t productsSeen = -2;
     std::int32_t languageSeen = -1;
 };
@@ -41,9 +40,10 @@ TEST_F(SettingsRun, LoadsBothFilesFromTheWorkingDirectoryAndSavesAtTheEnd) {
     stored.language = 1;
     SetPStr(stored.city, "Lyon", 255);
     ASSERT_TRUE(SavePreferencesFile(kPreferencesFileName, stored));
-    CatalogHeader header{};
-    std::memcpy(header.vendorCode, "ZLVO", 4);
-    WriteBE32(header.dataVersion, 4321);
+    CatalogHeaderValues headerValues;
+    headerValues.dataVersion = 4321;
+    headerValues.vendorCode = "ZLVO";
+    const CatalogHeader header = MakeCatalogHeader(headerValues);
     const ProductRecord products[2] = {};
     CMemoryStream catalogue;
     ASSERT_TRUE(WriteCatalog(catalogue, header, products, 2));

@@ -1,11 +1,14 @@
 #pragma once
-// Forms, catalogue headers and catalogues for the payload's tests.
+// Forms, catalogue headers and catalogues for the tests of the payload and
+// of the vendor's tools that read it.
 
 #include "app/byte_order.h"
 #include "app/form_data.h"
 #include "app/pstring.h"
 #include "store/catalog_file.h"
+#include "store/catalog_records.h"
 #include "store/record_list.h"
+#include "support/catalog_builders.h"
 
 #include <cstdint>
 #include <cstring>
@@ -15,41 +18,31 @@
 
 inline ProductRecord MakeProduct(std::uint32_t id, std::uint32_t price, bool package,
                                  const std::string& name) {
-    ProductRecord product{};
-    WriteBE32(product.productId, id);
-    WriteBE32(product.unitPrice, price);
-    product.isPackage = package ? 1 : 0;
-    SetPStr(product.name, name, 63);
-    SetPStr(product.description, "About " + name, 255);
-    return product;
-}
-
-inline std::unique_ptr<CRecordList> MakeCatalog(const std::vector<ProductRecord>& products) {
-    auto catalog = std::make_unique<CRecordList>(Fixed, kProductRecordSize);
-    for (const ProductRecord& product : products)
-        catalog->AddRecord(&product, kProductRecordSize);
-    return catalog;
+    const std::string description = "About " + name;
+    return MakeProductRecord({.productId = id,
+                              .unitPrice = price,
+                              .isPackage = package,
+                              .name = name,
+                              .description = description});
 }
 
 // Three products; the third is a package.
 inline std::unique_ptr<CRecordList> SampleCatalog() {
-    return MakeCatalog({MakeProduct(7, 10000, false, "Agenda"),
-                        MakeProduct(0x01020304, 1999, false, "Carnet d'adresses"),
-                        MakeProduct(900, 11900, true, "Coffret (CD-ROM)")});
+    return MakeProductList({MakeProduct(7, 10000, false, "Agenda"),
+                            MakeProduct(0x01020304, 1999, false, "Carnet d'adresses"),
+                            MakeProduct(900, 11900, true, "Coffret (CD-ROM)")});
 }
 
 inline CatalogHeader SampleHeader() {
-    CatalogHeader header{};
-    WriteBE32(header.dataVersion, 12345);
-    std::memcpy(header.vendorCode, "ABCD", 4);
-    WriteBE16(header.auxWord, 0xA1B2);
-    SetPStr(header.currency, "EUR", 11);
-    WriteBE32(header.fees, 0x00011770); // 715.36: the payload keeps 0x1770
-    WriteBE32(header.auxLong1, 0xC1C2C3C4);
-    WriteBE32(header.auxLong2, 0xD1D2D3D4);
-    SetPStr(header.contactLine, "Atelier", 63);
-    SetPStr(header.vendorEmail, "orders@example.com", 255);
-    return header;
+    return MakeCatalogHeader({.dataVersion = 12345,
+                              .vendorCode = "ABCD",
+                              .auxWord = 0xA1B2,
+                              .currency = "EUR",
+                              .fees = 0x00011770, // 715.36: the payload keeps 0x1770
+                              .auxLong1 = 0xC1C2C3C4,
+                              .auxLong2 = 0xD1D2D3D4,
+                              .contactLine = "Atelier",
+                              .vendorEmail = "orders@example.com"});
 }
 
 // Fills a counted-string field completely with one repeated character.

@@ -1,6 +1,9 @@
 #include "app/byte_order.h"
 #include "app/preferences_file.h"
-#include "store_test_support.h"
+#include "support/case_names.h"
+#include "support/failing_stream.h"
+#include "support/file_io.h"
+#include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "decode/decode_run.h"
-#include "decode_fixtures.h"
+#include "support/decode_fixtures.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

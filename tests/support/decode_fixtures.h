@@ -5,7 +5,7 @@
 #include "payload/letter_encode.h"
 #include "payload/payload_pack.h"
 #include "payload/payload_record.h"
-#include "payload_fixtures.h"
+#include "support/payload_fixtures.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,10 @@
 #include "app/byte_stream.h"
 #include "app/cp1252.h"
 #include "app/preferences_file.h"
-#include "decode_fixtures.h"
-#include "tool_runner.h"
+#include "support/decode_fixtures.h"
+#include "support/file_io.h"
+#include "support/scratch_dir.h"
+#include "support/tool_run.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -28,13 +30,13 @@ const std::vector<ProductRecord> kProducts = {
 void WritePrefs(const std::filesystem::path& path, const FormData& form) {
     CMemoryStream stream;
     ASSERT_TRUE(WritePreferences(stream, form));
-    WriteWholeFile(path, std::string(stream.Bytes().begin(), stream.Bytes().end()));
+    WriteFileText(path, std::string(stream.Bytes().begin(), stream.Bytes().end()));
 }
 
 void WriteCatalogFile(const std::filesystem::path& path) {
     CMemoryStream stream;
     ASSERT_TRUE(WriteCatalog(stream, SampleHeader(), kProducts.data(), kProducts.size()));
-    WriteWholeFile(path, std::string(stream.Bytes().begin(), stream.Bytes().end()));
+    WriteFileText(path, std::string(stream.Bytes().begin(), stream.Bytes().end()));
 }
 
 // Every field the payload carries, filled with something recognisable.
@@ -131,19 +133,20 @@ void ExpectEveryField(const Json& order, const FormData& form) {
 class MailToDecode : public testing::TestWithParam<bool> {};
 
 TEST_P(MailToDecode, GivesBackEveryFieldOfTheForm) {
-    const CScratchDirectory dir;
+    const ScratchDir dir;
     const FormData form = EveryField(GetParam());
     WritePrefs(dir / "form.prefs", form);
     WriteCatalogFile(dir / "catalog.data");
-    const ToolRun mail = RunTool(dir, ZELVO_MAIL_EXE,
-                                 "--prefs " + Quoted(dir / "form.prefs") + " --catalog " +
-                                     Quoted(dir / "catalog.data") + " --time 1700000000");
-    ASSERT_EQ(mail.status, 0) << mail.errors;
+    const ToolRun mail = RunTool(ZELVO_MAIL_EXE,
+                                 "--prefs " + ShellQuoted(dir / "form.prefs") + " --catalog " +
+                                     ShellQuoted(dir / "catalog.data") + " --time 1700000000",
+                                 dir.Path());
+    ASSERT_EQ(mail.status, 0) << mail.err;
     EXPECT_NE(mail.out.find("\r\n{#ZVQ#}\r\n"), std::string::npos);
-    WriteWholeFile(dir / "mail.txt", mail.out);
+    WriteFileText(dir / "mail.txt", mail.out);
 
-    const ToolRun decode = RunTool(dir, ZELVO_DECODE_EXE, Quoted(dir / "mail.txt"));
-    ASSERT_EQ(decode.status, 0) << decode.errors;
+    const ToolRun decode = RunTool(ZELVO_DECODE_EXE, ShellQuoted(dir / "mail.txt"), dir.Path());
+    ASSERT_EQ(decode.status, 0) << decode.err;
     const Json order = Json::parse(decode.out);
     EXPECT_EQ(order["source"]["line"], 12); // after 6 readable lines and 5 product names
     ExpectEveryField(order, form);
@@ -153,12 +156,13 @@ INSTANTIATE_TEST_SUITE_P(Modes, MailToDecode, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Registration" : "Order"; });
 
 TEST(ZelvoMail, WritesUtf8WithCrLf) {
-    const CScratchDirectory dir;
+    const ScratchDir dir;
     WritePrefs(dir / "form.prefs", EveryField(false));
     WriteCatalogFile(dir / "catalog.data");
-    const ToolRun mail = RunTool(dir, ZELVO_MAIL_EXE,
-                                 "--prefs " + Quoted(dir / "form.prefs") + " --catalog " +
-                                     Quoted(dir / "catalog.data") + " --time 1700000000");
+    const ToolRun mail = RunTool(ZELVO_MAIL_EXE,
+                                 "--prefs " + ShellQuoted(dir / "form.prefs") + " --catalog " +
+                                     ShellQuoted(dir / "catalog.data") + " --time 1700000000",
+                                 dir.Path());
     ASSERT_EQ(mail.status, 0);
     EXPECT_EQ(mail.out.rfind("Merci pour votre commande/enregistrement.\r\n", 0), 0u);
     EXPECT_NE(mail.out.find("\") \xC3\xA0  \"orders@example.com\"\r\n"), std::string::npos);
@@ -167,33 +171,36 @@ TEST(ZelvoMail, WritesUtf8WithCrLf) {
 }
 
 TEST(ZelvoMail, RefusesMissingAndForeignFiles) {
-    const CScratchDirectory dir;
+    const ScratchDir dir;
     WritePrefs(dir / "form.prefs", EveryField(false));
     WriteCatalogFile(dir / "catalog.data");
-    WriteWholeFile(dir / "foreign", "OLD1 and more bytes");
+    WriteFileText(dir / "foreign", "OLD1 and more bytes");
     const auto run = [&](const std::string& prefs, const std::string& catalog) {
-        return RunTool(dir, ZELVO_MAIL_EXE,
-                       "--prefs " + Quoted(dir / prefs) + " --catalog " + Quoted(dir / catalog));
+        return RunTool(ZELVO_MAIL_EXE,
+                       "--prefs " + ShellQuoted(dir / prefs) + " --catalog " +
+                           ShellQuoted(dir / catalog),
+                       dir.Path());
     };
     ToolRun missing = run("none.prefs", "catalog.data");
     EXPECT_NE(missing.status, 0);
-    EXPECT_NE(missing.errors.find("none.prefs: no such file"), std::string::npos);
+    EXPECT_NE(missing.err.find("none.prefs: no such file"), std::string::npos);
     ToolRun foreign = run("form.prefs", "foreign");
     EXPECT_NE(foreign.status, 0);
-    EXPECT_NE(foreign.errors.find("foreign: not a catalogue file"), std::string::npos);
+    EXPECT_NE(foreign.err.find("foreign: not a catalogue file"), std::string::npos);
     EXPECT_EQ(foreign.out, "");
 }
 
 TEST(ZelvoDecode, ReadsStandardInputAndSeveralFiles) {
-    const CScratchDirectory dir;
-    WriteWholeFile(dir / "a.txt", SampleOrderText());
-    WriteWholeFile(dir / "b.txt", "> " + Replace(SampleOrderText(), "\r\n", "\n> "));
-    const ToolRun piped = RunTool(dir, ZELVO_DECODE_EXE, "", dir / "a.txt");
-    EXPECT_EQ(piped.status, 0) << piped.errors;
+    const ScratchDir dir;
+    WriteFileText(dir / "a.txt", SampleOrderText());
+    WriteFileText(dir / "b.txt", "> " + Replace(SampleOrderText(), "\r\n", "\n> "));
+    const ToolRun piped = RunTool(ZELVO_DECODE_EXE, "", dir.Path(), dir / "a.txt");
+    EXPECT_EQ(piped.status, 0) << piped.err;
     EXPECT_EQ(Json::parse(piped.out)["source"]["input"], "-");
     const ToolRun both =
-        RunTool(dir, ZELVO_DECODE_EXE, Quoted(dir / "a.txt") + " " + Quoted(dir / "b.txt"));
-    EXPECT_EQ(both.status, 0) << both.errors;
+        RunTool(ZELVO_DECODE_EXE, ShellQuoted(dir / "a.txt") + " " + ShellQuoted(dir / "b.txt"),
+                dir.Path());
+    EXPECT_EQ(both.status, 0) << both.err;
     std::istringstream lines(both.out);
     int objects = 0;
     for (std::string line; std::getline(lines, line); ++objects)
@@ -202,21 +209,22 @@ TEST(ZelvoDecode, ReadsStandardInputAndSeveralFiles) {
 }
 
 TEST(ZelvoDecode, FailsWhenABlockFailsButPrintsTheOthers) {
-    const CScratchDirectory dir;
+    const ScratchDir dir;
     std::string damaged = SampleOrderText();
     damaged.erase(damaged.rfind("*******>>") - 10, 4);
     const std::string good = SampleOrderText();
-    WriteWholeFile(dir / "mails.txt", good + damaged);
+    WriteFileText(dir / "mails.txt", good + damaged);
     std::size_t goodLines = 0;
     for (std::size_t at = 0; (at = good.find("\r\n", at)) != std::string::npos; at += 2)
         ++goodLines;
     const std::string where = "mails.txt: block at line " + std::to_string(goodLines + 9) + ": ";
-    const ToolRun run = RunTool(dir, ZELVO_DECODE_EXE,
-                                Quoted(dir / "mails.txt") + " " + Quoted(dir / "missing.txt"));
+    const ToolRun run = RunTool(
+        ZELVO_DECODE_EXE, ShellQuoted(dir / "mails.txt") + " " + ShellQuoted(dir / "missing.txt"),
+        dir.Path());
     EXPECT_NE(run.status, 0);
     EXPECT_EQ(Json::parse(run.out)["mode"], "order");
-    EXPECT_NE(run.errors.find(where + "truncated"), std::string::npos) << run.errors;
-    EXPECT_NE(run.errors.find("missing.txt: cannot be read"), std::string::npos) << run.errors;
+    EXPECT_NE(run.err.find(where + "truncated"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("missing.txt: cannot be read"), std::string::npos) << run.err;
 }
 
 } // namespace

@@ -1,21 +1,20 @@
 #pragma once
-// Helpers for running the whole program in a test: a temporary working
-// directory, the files the program finds there, and a script that drives
-// each page as it is shown.
+// Helpers for running the whole program in a test (in a working directory of
+// its own, support/working_directory.h): the files the program finds there,
+// and a script that drives each page as it is shown.
 
 #include "app/byte_stream.h"
 #include "app/form_data.h"
 #include "app/preferences_file.h"
 #include "store/catalog_file.h"
+#include "support/working_directory.h"
 #include "ui/dialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -23,23 +22,6 @@
 #include <vector>
 
 namespace app_test {
-
-// The program runs in a directory of its own and finds its files there.
-class ScopedWorkingDirectory {
-public:
-    ScopedWorkingDirectory() : m_previous(std::filesystem::current_path()) {
-        std::filesystem::current_path(m_dir.path().toStdString());
-    }
-    ~ScopedWorkingDirectory() { std::filesystem::current_path(m_previous); }
-    ScopedWorkingDirectory(const ScopedWorkingDirectory&) = delete;
-    ScopedWorkingDirectory& operator=(const ScopedWorkingDirectory&) = delete;
-
-    std::filesystem::path Path() const { return m_dir.path().toStdString(); }
-
-private:
-    QTemporaryDir m_dir;
-    std::filesystem::path m_previous;
-};
 
 inline void WritePreferences(const FormData& form) {
     CFileStream file;

@@ -3,38 +3,25 @@
 
 #include "app/cp1252.h"
 #include "store/catalog_file.h"
-#include "store_test_support.h"
+#include "support/case_names.h"
+#include "support/file_io.h"
+#include "support/scratch_dir.h"
+#include "support/tool_run.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct ToolRun {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
-
 class CatalogTool : public testing::Test {
 protected:
     ToolRun Run(const std::string& arguments) {
-        const std::string command = std::string("\"") + ZELVO_CATALOG_TOOL + "\" " + arguments +
-                                    " >\"" + (m_dir / "stdout").string() + "\" 2>\"" +
-                                    (m_dir / "stderr").string() + "\"";
-        ToolRun run;
-        run.status = std::system(command.c_str());
-        run.out = ReadFileText(m_dir / "stdout");
-        run.err = ReadFileText(m_dir / "stderr");
-        return run;
+        return RunTool(ZELVO_CATALOG_TOOL, arguments, m_dir.Path());
     }
 
-    std::string Path(const std::string& name) const {
-        return "\"" + (m_dir / name).string() + "\"";
-    }
+    std::string Path(const std::string& name) const { return ShellQuoted(m_dir / name); }
 
     ScratchDir m_dir;
     const std::string m_sample = ReadFileText(ZELVO_SAMPLE_CATALOG_JSON);

@@ -2,60 +2,42 @@
 // Helpers for the order and registration page tests: a catalogue installed
 // for one test, a modal run that always ends, and typing into a control.
 
-#include "app/byte_stream.h"
 #include "app/form_data.h"
-#include "gui_test_support.h"
 #include "store/catalog_file.h"
+#include "store/catalog_records.h"
+#include "support/catalog_builders.h"
+#include "support/gui_test_support.h"
 #include "ui/dialog.h"
 
 #include <QLineEdit>
 #include <QTest>
-#include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace page_test {
 
-struct Product {
-    std::uint32_t id = 0;
-    std::uint32_t unitPrice = 0; // hundredths
-    bool isPackage = false;
-    std::string name;
-    std::string description;
-};
+// A product as a test writes it; the records are built by the store.
+using Product = ProductValues;
 
 inline ProductRecord MakeRecord(const Product& product) {
-    ProductRecord record{};
-    WriteBE32(record.productId, product.id);
-    WriteBE32(record.unitPrice, product.unitPrice);
-    record.isPackage = product.isPackage ? 1 : 0;
-    SetPStr(record.name, product.name, 63);
-    SetPStr(record.description, product.description, 255);
-    return record;
+    return MakeProductRecord(product);
 }
 
-inline CatalogHeader MakeHeader(std::uint32_t fees, const std::string& currency) {
-    CatalogHeader header{};
-    WriteBE32(header.dataVersion, 12345);
-    std::memcpy(header.vendorCode, "ZLVO", 4);
-    SetPStr(header.currency, currency, 11);
-    WriteBE32(header.fees, fees);
-    SetPStr(header.contactLine, "ZELVO", 63);
-    SetPStr(header.vendorEmail, "orders@zelvo.example", 255);
-    return header;
+inline CatalogHeader MakeHeader(std::uint32_t fees, std::string_view currency) {
+    return MakeCatalogHeader({.dataVersion = 12345,
+                              .vendorCode = "ZLVO",
+                              .currency = currency,
+                              .fees = fees,
+                              .contactLine = "ZELVO",
+                              .vendorEmail = "orders@zelvo.example"});
 }
 
 // Fills the catalogue globals as the catalogue file would.
 inline void LoadTestCatalog(const std::vector<Product>& products, std::uint32_t fees,
                             const std::string& currency, std::string& dataVersion) {
-    std::vector<ProductRecord> records;
-    for (const Product& product : products)
-        records.push_back(MakeRecord(product));
-    CMemoryStream file;
-    WriteCatalog(file, MakeHeader(fees, currency), records.data(), records.size());
-    CMemoryStream reading(file.Bytes());
-    LoadCatalog(reading, g_catalogHeader, *g_catalog, dataVersion);
+    LoadCatalogGlobals(MakeHeader(fees, currency), MakeProductRecords(products), dataVersion);
 }
 
 // The catalogue of one test; the globals are empty again afterwards.

@@ -1,0 +1,28 @@
+#pragma once
+// Runs the vendor's command-line tools as a shell would, with what they print
+// captured in files.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct ToolRun {
+    int status = -1; // the exit code; -1 when the tool did not exit by itself
+    std::string out;
+    std::string err;
+};
+
+// The text (or a path) as one shell word, whatever it holds.
+std::string ShellQuoted(const std::string& text);
+
+// `arguments` are put on the command line as they stand; `input` names a
+// file for standard input, or is empty. The captured output is kept in
+// `workDir`.
+ToolRun RunTool(const std::string& program, const std::string& arguments,
+                const std::filesystem::path& workDir, const std::filesystem::path& input = {});
+
+// Runs `command` (the tool with its arguments) once on each file, the file's
+// path added last, all from one shell: much faster than a shell for each.
+std::vector<ToolRun> RunOnEach(const std::string& command,
+                               const std::vector<std::filesystem::path>& files,
+                               const std::filesystem::path& workDir);
