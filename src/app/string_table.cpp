@@ -1,6 +1,7 @@
 #include "app/string_table.h"
 
 #include "app/form_data.h"
+#include "app/own_texts.h"
 
 #include <climits>
 
@@ -15,4 +16,8 @@ std::string LocalisedText(int base, int language) {
 
 std::string LocalisedText(int base) {
     return LocalisedText(base, g_form.language);
+}
+
+std::string OwnText(OwnTextId id) {
+    return OwnText(id, g_form.language);
 }

@@ -1,0 +1,30 @@
+#pragma once
+// The program's own texts: what the design's string table lacks (notes beside
+// fields, new buttons, notices, accessible names, button letters). Kept in
+// one table beside the string table, in English and French, keyed outside
+// the string table's ids; the third language reads the English text.
+
+#include <string>
+
+// Grouped by what they serve, each group in its own range so that a group
+// can grow without renumbering another.
+enum class OwnTextId : int {
+    // Start-up and the program's files.
+    kFilesFirst = 20000,
+
+    // What an edit refuses as it is typed or pasted.
+    kTypingFirst = 21000,
+
+    // Names and descriptions for assistive technology, button letters.
+    kAccessFirst = 22000,
+
+    // Handing the e-mail text to the mail program or a file.
+    kHandOffFirst = 23000,
+};
+
+// The text in a language (0 English, 1 French, anything else English),
+// Windows-1252; empty for an id the table lacks.
+std::string OwnText(OwnTextId id, int language);
+
+// The same in the form's current language.
+std::string OwnText(OwnTextId id);
