@@ -18,4 +18,4 @@ set(ZELVO_FUZZ_LIBS_encode_decode zelvo_decode_lib zelvo_payload)
 
 # The libraries the entry points reach, instrumented for coverage in the
 # libFuzzer build.
-set(ZELVO_FUZZ_INSTRUMENTED zelvo_core zelvo_store zelvo_payload zelvo_lzw_decoder zelvo_decode_lib)
+set(ZELVO_FUZZ_INSTRUMENTED zelvo_core zelvo_store zelvo_payload zelvo_lzw_decoder zelvo_text_trim zelvo_decode_lib)

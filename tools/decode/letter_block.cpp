@@ -1,5 +1,7 @@
 #include "decode/letter_block.h"
 
+#include "common/text_trim.h"
+
 #include <string_view>
 
 namespace {
@@ -16,22 +18,21 @@ bool IsLetter(char c) {
     return c >= 'A' && c <= 'P';
 }
 
+bool IsQuoteOrBlank(char c) {
+    return c == '>' || IsBlank(c);
+}
+
 // A quote prefix: any run of ">" and blanks at the start of a line.
 std::string_view DropQuotePrefix(std::string_view text) {
-    while (!text.empty() && (text.front() == '>' || IsBlank(text.front())))
-        text.remove_prefix(1);
-    return text;
+    return TrimLeft(text, IsQuoteOrBlank);
 }
 
 std::string_view DropTrailingBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
+    text = TrimRight(text, IsBlank);
     // A soft line break left by a quoted-printable body that was not decoded.
     if (!text.empty() && text.back() == '=')
         text.remove_suffix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return TrimRight(text, IsBlank);
 }
 
 std::string DescribeCharacter(char c) {

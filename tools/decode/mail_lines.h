@@ -34,18 +34,3 @@ private:
     std::size_t m_number;
     bool m_afterCr = false; // a CR ended the last piece: an LF opening the next one belongs to it
 };
-
-// Quoted-printable undone: a line ending in "=" continues on the next one,
-// "=XX" is the byte XX. A malformed escape stays as it is.
-TextLines DecodeQuotedPrintable(const TextLines& lines);
-
-// Base64 undone over the joined lines; characters outside the alphabet are
-// skipped. The lines of the result all carry the number of the first line.
-TextLines DecodeBase64(const TextLines& lines);
-
-// The text of an HTML part: tags dropped, line breaks at <br>, </p>, </div>
-// and </tr>, the common character entities replaced.
-TextLines HtmlToText(const TextLines& lines);
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix);
-std::string ToLower(std::string_view text);

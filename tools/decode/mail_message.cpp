@@ -1,5 +1,9 @@
 #include "decode/mail_message.h"
 
+#include "common/text_trim.h"
+#include "decode/text_case.h"
+#include "decode/transfer_decoders.h"
+
 #include <cctype>
 #include <string_view>
 #include <utility>
@@ -35,12 +39,14 @@ bool IsHeaderLine(std::string_view text) {
     return true;
 }
 
-std::string Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return std::string(text);
+// Blanks and line ends, as std::isspace counts them.
+bool IsSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// A header's name or value without the blanks around it.
+std::string TrimmedText(std::string_view text) {
+    return std::string(Trim(text, IsSpace));
 }
 
 std::string Parameter(std::string_view value, std::string_view name) {
@@ -60,7 +66,7 @@ std::string Parameter(std::string_view value, std::string_view name) {
                 rest.remove_prefix(1);
                 return std::string(rest.substr(0, rest.find('"')));
             }
-            return Trim(rest.substr(0, rest.find(';')));
+            return TrimmedText(rest.substr(0, rest.find(';')));
         }
         at += name.size();
     }
@@ -74,7 +80,7 @@ MailHeaders ReadHeaders(const TextLines& lines, std::size_t& bodyStart) {
     for (; i < lines.size() && !IsEmpty(lines[i]); ++i) {
         const std::string& text = lines[i].text;
         if (!fields.empty() && (text[0] == ' ' || text[0] == '\t'))
-            fields.back() += " " + Trim(text);
+            fields.back() += " " + TrimmedText(text);
         else
             fields.push_back(text);
     }
@@ -84,10 +90,10 @@ MailHeaders ReadHeaders(const TextLines& lines, std::size_t& bodyStart) {
         const std::size_t colon = field.find(':');
         if (colon == std::string::npos)
             continue;
-        const std::string name = ToLower(Trim(std::string_view(field).substr(0, colon)));
-        const std::string value = Trim(std::string_view(field).substr(colon + 1));
+        const std::string name = ToLower(TrimmedText(std::string_view(field).substr(0, colon)));
+        const std::string value = TrimmedText(std::string_view(field).substr(colon + 1));
         if (name == "content-type") {
-            headers.contentType = ToLower(Trim(value.substr(0, value.find(';'))));
+            headers.contentType = ToLower(TrimmedText(value.substr(0, value.find(';'))));
             headers.boundary = Parameter(value, "boundary");
         } else if (name == "content-transfer-encoding") {
             headers.transferEncoding = ToLower(value);

@@ -1,0 +1,8 @@
+#pragma once
+// Mail header names, encodings and HTML tags compare without regard to case.
+
+#include <string>
+#include <string_view>
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+std::string ToLower(std::string_view text);
