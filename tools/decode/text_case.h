@@ -4,5 +4,4 @@
 #include <string>
 #include <string_view>
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 std::string ToLower(std::string_view text);
