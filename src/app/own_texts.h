@@ -14,6 +14,17 @@ enum class OwnTextId : int {
 
     // What an edit refuses as it is typed or pasted.
     kTypingFirst = 21000,
+    kTypingRefusedCharacter, // %1: the character
+    kCardGroupMissing,       // %1: the group's number
+    kCardNumberTooLong,      // %1: how many digits the groups from here hold
+    kCardNumberUnlikely,     // the Luhn check fails
+    kAmountNotANumber,       // %1: the text
+    kAmountAmbiguous,        // %1: the text
+    kAmountTwoSeparators,    // %1: the text
+    kAmountGrouping,         // %1: the text
+    kAmountTooManyDecimals,  // %1: the text
+    kAmountOutOfRange,       // %1: the text
+    kSaveAmountUnreadable,   // %1: the other-product line
 
     // Names and descriptions for assistive technology, button letters.
     kAccessFirst = 22000,

@@ -1,19 +1,25 @@
 #include "dialogs/order_dlg.h"
 
 #include "app/form_data.h"
+#include "app/own_texts.h"
 #include "app/page_loop.h"
 #include "app/string_table.h"
+#include "dialogs/card_number_entry.h"
 #include "dialogs/product_list_model.h"
+#include "dialogs/rules/amount_reading.h"
 #include "dialogs/rules/expiry_years.h"
 #include "dialogs/rules/order_rules.h"
-#include "dialogs/text_rule_validator.h"
 #include "res/order_ids.h"
 #include "res/order_template.h"
 #include "store/product_reader.h"
 #include "ui/data_exchange.h"
+#include "ui/edit_validator.h"
+#include "ui/text_convert.h"
 
+#include <QAction>
 #include <QDate>
 #include <QLineEdit>
+#include <QStyle>
 #include <iterator>
 #include <utility>
 
@@ -43,13 +49,43 @@ constexpr ui::LocalisedControl kLocalisedControls[] = {
 
 constexpr ui::PageLook kLook{kCaptionBase, kBoldControls, kLocalisedControls};
 
-bool QuantityAllowed(const std::string& text) {
+bool QuantityAllowed(std::string& text) {
     std::uint32_t quantity = 0;
     return !ui::ParseUnsignedField(text, quantity) || quantity <= kMaxQuantity;
 }
 
-bool AmountAllowed(const std::string& text) {
-    return ParseAmount(text).has_value();
+// Digits, the decimal and grouping marks and a leading minus; never an
+// amount beyond what the form keeps.
+bool AmountAllowed(std::string& text) {
+    const std::size_t start = text.find_first_not_of(' ');
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (!IsAmountCharacter(text[k]) || (text[k] == '-' && k != start))
+            return false;
+    }
+    return ReadAmountWhole(text).problem != AmountProblem::OutOfRange;
+}
+
+OwnTextId AmountProblemText(AmountProblem problem) {
+    switch (problem) {
+    case AmountProblem::Ambiguous:
+        return OwnTextId::kAmountAmbiguous;
+    case AmountProblem::TwoDecimalSeparators:
+        return OwnTextId::kAmountTwoSeparators;
+    case AmountProblem::Grouping:
+        return OwnTextId::kAmountGrouping;
+    case AmountProblem::TooManyDecimals:
+        return OwnTextId::kAmountTooManyDecimals;
+    case AmountProblem::OutOfRange:
+        return OwnTextId::kAmountOutOfRange;
+    case AmountProblem::NotANumber:
+    case AmountProblem::None:
+        break;
+    }
+    return OwnTextId::kAmountNotANumber;
+}
+
+QString OwnQText(OwnTextId id) {
+    return ui::ToQString(OwnText(id));
 }
 
 std::string TwoDigits(int value) {
@@ -76,16 +112,25 @@ void COrderDlg::ConnectHandlers() {
     OnClicked(kOrder, [this] { OnOrder(); });
     for (int id : kCardGroup)
         OnTextChanged(id, [this] { OnChangeCardGroup(); });
+    std::array<QLineEdit*, kCardGroups> groups{};
+    for (int group = 0; group < kCardGroups; ++group)
+        groups[static_cast<std::size_t>(group)] =
+            qobject_cast<QLineEdit*>(GetDlgItem(kCardGroup[group]));
+    new CCardNumberEntry(groups, this);
 }
 
 // The edits refuse what the form could not keep: a quantity beyond what the
-// payload carries, an amount beyond the form's 32 bits, a free-line text
-// longer than the form stores.
+// payload carries, an amount beyond the form's 32 bits or with what no
+// amount holds, a free-line text longer than the form stores.
 void COrderDlg::LimitTyping() {
-    for (int id : kQuantity)
-        CTextRuleValidator::Attach(qobject_cast<QLineEdit*>(GetDlgItem(id)), QuantityAllowed);
-    for (int id : kOtherAmount)
-        CTextRuleValidator::Attach(qobject_cast<QLineEdit*>(GetDlgItem(id)), AmountAllowed);
+    for (int id : kQuantity) {
+        if (auto* validator = ui::CEditValidator::Of(qobject_cast<QLineEdit*>(GetDlgItem(id))))
+            validator->SetRule(QuantityAllowed);
+    }
+    for (int id : kOtherAmount) {
+        if (auto* validator = ui::CEditValidator::Of(qobject_cast<QLineEdit*>(GetDlgItem(id))))
+            validator->SetRule(AmountAllowed);
+    }
     for (int id : kOtherText) {
         if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id)))
             edit->setMaxLength(kOtherTextMaximum);
@@ -99,9 +144,12 @@ void COrderDlg::DoDataExchange(ui::CDataExchange& exchange) {
         exchange.ComboIndex(kProduct[line], m_product[line]);
     for (int line = 0; line < kLines; ++line)
         exchange.Text(kQuantity[line], m_quantity[line]);
+    // The card entry keeps each group to four digits; the edits themselves
+    // take a whole pasted number first, to spread it over the groups.
     for (int group = 0; group < 4; ++group) {
         exchange.Text(kCardGroup[group], m_cardGroup[group]);
-        exchange.MaxChars(kCardGroup[group], m_cardGroup[group], kCardGroupMaximum);
+        if (exchange.Saving())
+            exchange.MaxChars(kCardGroup[group], m_cardGroup[group], kCardGroupMaximum);
     }
     exchange.ComboIndex(kExpiryMonth, m_expiryMonth);
     exchange.ComboIndex(kExpiryYear, m_expiryYear);
@@ -173,15 +221,45 @@ void COrderDlg::OnChangeQuantity(int line) {
     UpdateOrderButton();
 }
 
-// The typed amount stays as typed; only the total follows it.
+// The typed amount stays as typed; only the total follows it, and an
+// amount that cannot be read whole is marked and holds up Save.
 void COrderDlg::OnChangeOtherAmount() {
     UpdateData(true);
+    for (int j = 0; j < 2; ++j)
+        MarkAmount(j);
     m_total = TotalText();
     UpdateData(false);
+    UpdateOrderButton();
+}
+
+void COrderDlg::MarkAmount(int j) {
+    auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(kOtherAmount[j]));
+    const AmountReading reading = ReadAmountWhole(m_otherAmount[j]);
+    const QString note =
+        reading.ok()
+            ? QString()
+            : OwnQText(AmountProblemText(reading.problem)).arg(ui::ToQString(m_otherAmount[j]));
+    edit->setToolTip(note);
+    edit->setAccessibleDescription(note);
+    if (reading.ok() == !m_amountMark[j])
+        return;
+    if (reading.ok()) {
+        edit->removeAction(m_amountMark[j]);
+        delete m_amountMark[j];
+        m_amountMark[j] = nullptr;
+    } else {
+        m_amountMark[j] = edit->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                          QLineEdit::TrailingPosition);
+        m_amountMark[j]->setToolTip(note);
+    }
 }
 
 void COrderDlg::OnChangeCardGroup() {
     UpdateData(true);
+    const std::string digits = m_cardGroup[0] + m_cardGroup[1] + m_cardGroup[2] + m_cardGroup[3];
+    const bool unlikely = CardNumberComplete(m_cardGroup) && !PassesLuhnCheck(digits);
+    SetDlgItemText(kCardWarning, unlikely ? OwnText(OwnTextId::kCardNumberUnlikely) : "");
+    GetDlgItem(kCardWarning)->setVisible(unlikely);
     UpdateOrderButton();
 }
 
@@ -215,13 +293,20 @@ void COrderDlg::UpdateLine(int line) {
 }
 
 Hundredths COrderDlg::ComputeTotal() const {
-    const std::int32_t others[] = {ParseAmount(m_otherAmount[0]).value_or(0),
-                                   ParseAmount(m_otherAmount[1]).value_or(0)};
+    const std::int32_t others[] = {ReadAmountWhole(m_otherAmount[0]).hundredths,
+                                   ReadAmountWhole(m_otherAmount[1]).hundredths};
     return OrderTotal(m_subtotalValue, m_feesValue, others);
 }
 
+// No total is shown while an amount cannot be read: it would be some other sum.
 std::string COrderDlg::TotalText() const {
-    return FormatAmount(ComputeTotal()) + ' ' + PStrText(g_catalogHeader.currency);
+    const std::string amount =
+        AmountsReadable() ? FormatAmount(ComputeTotal()) : std::string("\x97");
+    return amount + ' ' + PStrText(g_catalogHeader.currency);
+}
+
+bool COrderDlg::AmountsReadable() const {
+    return ReadAmountWhole(m_otherAmount[0]).ok() && ReadAmountWhole(m_otherAmount[1]).ok();
 }
 
 // The no-product item leaves the line's previous description in place.
@@ -233,11 +318,24 @@ void COrderDlg::ShowDescription(int recordNumber, int line) {
     m_description[line] = PStrText(record.description);
 }
 
+// Save waits for a complete card and readable amounts, and says which is
+// missing.
 void COrderDlg::UpdateOrderButton() {
     OrderLine lines[kLines];
     for (int line = 0; line < kLines; ++line)
         lines[line] = OrderLine{m_product[line], m_quantity[line], false};
-    EnableDlgItem(kOrder, OrderButtonEnabled(lines, m_cardGroup));
+    EnableDlgItem(kOrder, OrderButtonEnabled(lines, m_cardGroup) && AmountsReadable());
+    GetDlgItem(kOrder)->setToolTip(SaveHeldUpBecause());
+}
+
+QString COrderDlg::SaveHeldUpBecause() const {
+    if (const int group = FirstEmptyCardGroup(m_cardGroup))
+        return OwnQText(OwnTextId::kCardGroupMissing).arg(group);
+    for (int j = 0; j < 2; ++j) {
+        if (!ReadAmountWhole(m_otherAmount[j]).ok())
+            return OwnQText(OwnTextId::kSaveAmountUnreadable).arg(j + 1);
+    }
+    return {};
 }
 
 void COrderDlg::StoreOrder() {
@@ -249,10 +347,10 @@ void COrderDlg::StoreOrder() {
     for (int j = 0; j < 2; ++j) {
         OtherProductLine& other = g_form.other[j];
         CStrToPStr(m_otherText[j].c_str(), other.otherText, kOtherTextMaximum);
-        // The edits never hold an amount the field cannot keep; should one
-        // arrive all the same, the stored amount stays as it was.
-        if (const auto amount = ParseAmount(m_otherAmount[j]))
-            StoreBigEndian(other.otherAmount, FieldFromAmount(*amount));
+        // Save waits for amounts read whole; should one arrive all the same,
+        // the stored amount stays as it was.
+        if (const AmountReading amount = ReadAmountWhole(m_otherAmount[j]); amount.ok())
+            StoreBigEndian(other.otherAmount, FieldFromAmount(amount.hundredths));
     }
     for (int group = 0; group < 4; ++group)
         CStrToPStr(m_cardGroup[group].c_str(), g_form.cardGroup[group], kStoredCardGroupMaximum);

@@ -10,6 +10,7 @@
 #include <string>
 
 class CProductListModel;
+class QAction;
 
 class COrderDlg : public ui::CPage {
     Q_OBJECT
@@ -34,12 +35,15 @@ private:
     void OnSelchangeProduct(int line);
     void OnChangeQuantity(int line);
     void OnChangeOtherAmount();
+    void MarkAmount(int j);
     void OnChangeCardGroup();
     void OnOrder();
 
     void UpdateLine(int line);
     Hundredths ComputeTotal() const;
     std::string TotalText() const;
+    bool AmountsReadable() const;
+    QString SaveHeldUpBecause() const;
     void ShowDescription(int recordNumber, int line);
     void UpdateOrderButton();
     void StoreOrder();
@@ -61,5 +65,6 @@ private:
     // The exact values behind the subtotal and fees texts.
     Hundredths m_subtotalValue[4] = {0, 0, 0, 0};
     Hundredths m_feesValue = 0;
-    CProductListModel* m_products = nullptr; // owned by the page
+    CProductListModel* m_products = nullptr;       // owned by the page
+    QAction* m_amountMark[2] = {nullptr, nullptr}; // on an amount that cannot be read
 };

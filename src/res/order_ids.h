@@ -24,6 +24,9 @@ inline constexpr int kTotal = 1077;
 inline constexpr int kCardHeading = 1078;
 inline constexpr int kCardNumberLabel = 1100;
 inline constexpr int kCardGroup[4] = {1079, 1080, 1081, 1082};
+// Ours, beyond the design's ids: the warning under a card number that fails
+// its check digit.
+inline constexpr int kCardWarning = 2001;
 inline constexpr int kExpiryLabel = 1101;
 inline constexpr int kExpiryMonth = 1083;
 inline constexpr int kExpiryYear = 1084;

@@ -60,6 +60,7 @@ constexpr ControlTemplate kControls[] = {
     {order_ids::kCardGroup[1], ControlKind::Edit, "", 102, 254, 40, 14},
     {order_ids::kCardGroup[2], ControlKind::Edit, "", 147, 254, 40, 14},
     {order_ids::kCardGroup[3], ControlKind::Edit, "", 193, 254, 40, 14},
+    {order_ids::kCardWarning, ControlKind::LeftText, "", 53, 269, 260, 8, ui::kHidden},
     {order_ids::kExpiryLabel, ControlKind::LeftText, "Expire", 240, 257, 20, 8},
     {order_ids::kExpiryMonth, ControlKind::DropDownList, "", 266, 255, 48, 124, ui::kSorted},
     {order_ids::kExpiryYear, ControlKind::DropDownList, "", 319, 255, 72, 125, ui::kSorted},

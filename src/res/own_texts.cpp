@@ -18,12 +18,40 @@ constexpr OwnTextEntry kOwnTexts[] = {
     // Start-up and the program's files.
 
     // What an edit refuses as it is typed or pasted.
+    {OwnTextId::kTypingRefusedCharacter,
+     "\x93%1\x94 cannot be kept: the order form holds Western European characters only.",
+     "\xAB %1 \xBB ne peut pas \xEAtre gard\xE9 : le formulaire ne contient que des caract\xE8res "
+     "d'Europe occidentale."},
+    {OwnTextId::kCardGroupMissing, "Card number: group %1 of 4 is empty.",
+     "Num\xE9ro de carte : le groupe %1 sur 4 est vide."},
+    {OwnTextId::kCardNumberTooLong, "Too many digits: the card number's groups from here hold %1.",
+     "Trop de chiffres : les groupes du num\xE9ro de carte \xE0 partir d'ici en contiennent %1."},
+    {OwnTextId::kCardNumberUnlikely, "Please check the card number: it does not look valid.",
+     "V\xE9rifiez le num\xE9ro de carte : il ne semble pas valide."},
+    {OwnTextId::kAmountNotANumber, "\x93%1\x94 is not an amount.",
+     "\xAB %1 \xBB n'est pas un montant."},
+    {OwnTextId::kAmountAmbiguous,
+     "\x93%1\x94 reads two ways: write the thousands without a mark (1234) or two decimals (1.23).",
+     "\xAB %1 \xBB se lit de deux fa\xE7ons : \xE9"
+     "crivez les milliers sans s\xE9parateur (1234) ou "
+     "deux d\xE9"
+     "cimales (1,23)."},
+    {OwnTextId::kAmountTwoSeparators, "\x93%1\x94 has more than one decimal separator.",
+     "\xAB %1 \xBB a plus d'un s\xE9parateur d\xE9"
+     "cimal."},
+    {OwnTextId::kAmountGrouping, "\x93%1\x94: the thousands marks are out of place.",
+     "\xAB %1 \xBB : les s\xE9parateurs de milliers sont mal plac\xE9s."},
+    {OwnTextId::kAmountTooManyDecimals, "\x93%1\x94 has more than two decimals.",
+     "\xAB %1 \xBB a plus de deux d\xE9"
+     "cimales."},
+    {OwnTextId::kAmountOutOfRange, "\x93%1\x94 is beyond the largest amount the form keeps.",
+     "\xAB %1 \xBB d\xE9passe le plus grand montant que le formulaire garde."},
+    {OwnTextId::kSaveAmountUnreadable, "Other product %1: the amount cannot be read.",
+     "Autre produit %1 : le montant ne peut pas \xEAtre lu."},
 
     // Names and descriptions for assistive technology, button letters.
 
     // Handing the e-mail text to the mail program or a file.
-
-    {OwnTextId::kHandOffFirst, "", ""}, // keeps the table non-empty; never shown
 };
 
 const OwnTextEntry* FindOwnText(OwnTextId id) {

@@ -2,6 +2,7 @@
 // page's font.
 
 #include "ui/dialog.h"
+#include "ui/edit_validator.h"
 
 #include "ui/multi_line_edit.h"
 #include "ui/pictures.h"
@@ -47,6 +48,7 @@ QWidget* NewEdit(const ControlTemplate& control, QWidget* parent) {
         return edit;
     }
     auto* edit = new QLineEdit(parent);
+    new CEditValidator(edit);
     edit->setReadOnly(control.flags & kReadOnly);
     if (control.flags & kCentred)
         edit->setAlignment(Qt::AlignHCenter);

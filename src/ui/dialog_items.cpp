@@ -2,6 +2,7 @@
 // pictures, colours, focus and list entries.
 
 #include "ui/dialog.h"
+#include "ui/multi_line_edit.h"
 
 #include "ui/static_text.h"
 #include "ui/text_convert.h"
@@ -33,12 +34,12 @@ void CDialog::SetDlgItemText(int id, const std::string& text) {
     } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         if (line->text() != value)
             line->setText(value);
-    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+    } else if (auto* edit = qobject_cast<CMultiLineEdit*>(widget)) {
         // The program's lines end with CR LF; the edit keeps bare line breaks.
         QString lines = value;
         lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (edit->toPlainText() != lines)
-            edit->setPlainText(lines);
+            edit->SetProgramText(lines);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(value);
     }

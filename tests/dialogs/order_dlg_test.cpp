@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
     Typed, OrderOtherAmount,
     testing::Values(AmountCase{"RoundsToNearest", "19.99", "19.99", 1999, "19.99"},
                     AmountCase{"CommaAsPoint", "12,50", "12,50", 1250, "12.50"},
-                    AmountCase{"NoNumber", "abc", "abc", 0, "0.00"},
+                    AmountCase{"NoNumber", "abc", "0.00", 0, "0.00"},
                     AmountCase{"Negative", "-5", "-5", -500, "-5.00"},
                     AmountCase{"BeyondTheField", "99999999999", "9999999", 999999900, "9999999.00"},
                     AmountCase{"LastHundredthBeyond", "21474836.48", "21474836.4", 2147483640,

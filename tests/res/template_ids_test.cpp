@@ -1,5 +1,6 @@
 // Each template's control ids in tab order, written out as numbers: the
-// named ids the templates and pages share must still be the design's.
+// named ids the templates and pages share must still be the design's (2001,
+// the card-number warning, is the program's own).
 
 #include "res/address_template.h"
 #include "res/email_template.h"
@@ -46,7 +47,7 @@ const TemplateIds kTemplates[] = {
                                      1063, 1056, 1046, 1061, 1062, 1071, 1057, 1048, 1067, 1068,
                                      1072, 1058, 1050, 1069, 1070, 1073, 1099, 1065, 1066, 1074,
                                      1075, 1085, 1076, 1086, 1077, 1078, 1100, 1079, 1080, 1081,
-                                     1082, 1101, 1083, 1084, 1016, 2,    1012, 1013}},
+                                     1082, 2001, 1101, 1083, 1084, 1016, 2,    1012, 1013}},
     {"Registration", &kRegisterTemplate, 137, {-1,   1021, 1096, 1102, 1044, 1045, 1046,
                                                1047, 1048, 1049, 1050, 1051, 1052, 1054,
                                                1103, 1053, 1017, 2,    1012, 1013}},
