@@ -163,6 +163,7 @@ TEST_P(CardPasteOnPage, FillsTheGroupsAndMovesOn) {
     COrderDlg page;
     RunPage<COrderDlg>(page, [&row](COrderDlg& p) {
         p.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&p)) << "focus needs an active window";
         Type(p.GetDlgItem(kIdCardGroup[0]), QStringLiteral("9"));
         Paste(Edit(p, kIdCardGroup[row.group]), QString::fromLatin1(row.pasted));
         QCoreApplication::processEvents();
@@ -188,6 +189,7 @@ TEST_F(OrderTyping, TypingTheFourthDigitMovesOnAndSaveSaysWhichGroupIsMissing) {
     COrderDlg page;
     RunPage<COrderDlg>(page, [](COrderDlg& p) {
         p.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&p)) << "focus needs an active window";
         Edit(p, kIdCardGroup[0])->setFocus();
         QTest::keyClicks(Edit(p, kIdCardGroup[0]), "4111");
         EXPECT_EQ(QApplication::focusWidget(), Edit(p, kIdCardGroup[1]));
