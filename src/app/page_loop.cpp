@@ -6,6 +6,8 @@ namespace {
 // the next pass starts (1) or the loop ends.
 int RunFormPass(CPageHost& pages) {
     const int address = pages.ShowPage(PageKind::Address);
+    if (pages.EndRequested())
+        return kEndCancel;
     PageKind form;
     if (address == kEndRegister)
         form = PageKind::Registration;
@@ -13,7 +15,10 @@ int RunFormPass(CPageHost& pages) {
         form = PageKind::Order;
     else
         return kEndOk;
-    if (pages.ShowPage(form) == kEndCancel)
+    const int formEnd = pages.ShowPage(form);
+    if (pages.EndRequested())
+        return kEndCancel;
+    if (formEnd == kEndCancel)
         return kEndOk;
     return pages.ShowPage(PageKind::Email);
 }
@@ -21,8 +26,8 @@ int RunFormPass(CPageHost& pages) {
 } // namespace
 
 void RunPageLoop(CPageHost& pages) {
-    while (pages.ShowPage(PageKind::Welcome) == kEndOk) {
-        if (RunFormPass(pages) != kEndOk)
+    while (pages.ShowPage(PageKind::Welcome) == kEndOk && !pages.EndRequested()) {
+        if (RunFormPass(pages) != kEndOk || pages.EndRequested())
             break;
     }
 }

@@ -17,7 +17,12 @@ public:
     // Shows the page modally and returns its end code. The welcome page is
     // one object for the whole loop; every other page is made for one showing.
     virtual int ShowPage(PageKind kind) = 0;
+    // True once the program is being ended from outside (a signal, the
+    // session's end): the page on show was closed as cancelled, and the loop
+    // shows no other page.
+    virtual bool EndRequested() const { return false; }
 };
 
-// Runs passes until the welcome or the e-mail page ends with anything but 1.
+// Runs passes until the welcome or the e-mail page ends with anything but 1,
+// or an ending from outside is requested.
 void RunPageLoop(CPageHost& pages);

@@ -102,4 +102,44 @@ INSTANTIATE_TEST_SUITE_P(
                  {W{kWelcome, 1}, W{kAddress, 1017}, W{kRegistration, 1}, W{kEmail, 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Pages that are ended from outside while `endingOn` is shown: that page
+// ends as cancelled and the loop must show no other page.
+class EndedPages : public CPageHost {
+public:
+    explicit EndedPages(PageKind endingOn) : m_endingOn(endingOn) {}
+    int ShowPage(PageKind kind) override {
+        shown.push_back(kind);
+        if (kind == m_endingOn) {
+            m_ended = true;
+            return kEndCancel;
+        }
+        if (kind == PageKind::Address)
+            return kEndOrder;
+        return kEndOk;
+    }
+    bool EndRequested() const override { return m_ended; }
+    std::vector<PageKind> shown;
+
+private:
+    PageKind m_endingOn;
+    bool m_ended = false;
+};
+
+class EndingFromOutside : public testing::TestWithParam<PageKind> {};
+
+TEST_P(EndingFromOutside, LeavesTheLoopAfterThePageOnShow) {
+    EndedPages pages(GetParam());
+    RunPageLoop(pages);
+    ASSERT_FALSE(pages.shown.empty());
+    EXPECT_EQ(pages.shown.back(), GetParam());
+}
+
+std::string PageName(const testing::TestParamInfo<PageKind>& info) {
+    constexpr const char* kNames[] = {"Welcome", "Address", "Order", "Registration", "Email"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, EndingFromOutside,
+                         testing::Values(kWelcome, kAddress, kOrder, kEmail), PageName);
+
 } // namespace
