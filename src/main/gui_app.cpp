@@ -5,6 +5,7 @@
 #include "dialogs/register_dlg.h"
 #include "dialogs/welcome_dlg.h"
 #include "payload/page/email_dlg.h"
+#include "ui/ending.h"
 #include "ui/message_box.h"
 #include "ui/shared_resources.h"
 
@@ -36,9 +37,17 @@ int CGuiApp::ShowPage(PageKind kind) {
     return kEndCancel;
 }
 
+bool CGuiApp::EndRequested() const {
+    return ui::EndingFromOutside();
+}
+
+// The base says why on standard error; after an ending from outside that is
+// all, since a box would hold up a logout.
 bool CGuiApp::SaveSettings() {
     if (COrderFormApp::SaveSettings())
         return true;
+    if (ui::EndingFromOutside())
+        return false;
     // The reason comes from the system in its local 8-bit encoding.
     ui::ShowMessage(nullptr, ui::MessageKind::Critical, QString::fromLocal8Bit(m_saveError),
                     QApplication::applicationName());

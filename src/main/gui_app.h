@@ -16,6 +16,7 @@ public:
 
     bool SaveSettings() override;
     int ShowPage(PageKind kind) override;
+    bool EndRequested() const override;
 
 protected:
     void CreateSharedResources() override;

@@ -1,5 +1,6 @@
 #include "ui/message_box.h"
 
+#include "ui/ending.h"
 #include "ui/shared_resources.h"
 #include "ui/text_convert.h"
 
@@ -41,6 +42,9 @@ void ShowMessage(QWidget* parent, MessageKind kind, const QString& text, const Q
         recorder->m_messages.push_back({kind, text, caption});
         return;
     }
+    // An ending from outside asks nothing: a box would hold up a logout.
+    if (EndingFromOutside())
+        return;
     QMessageBox box(BoxIcon(kind), caption, text, QMessageBox::Ok, parent);
     if (!parent)
         box.setWindowIcon(ProgramIcon());

@@ -2,6 +2,7 @@
 #include "ui/data_exchange.h"
 #include "ui/dialog.h"
 #include "ui/dialog_units.h"
+#include "ui/ending.h"
 #include "ui/message_box.h"
 #include "ui/text_convert.h"
 
@@ -193,6 +194,29 @@ TEST_P(ModalRun, EndsWithTheRightCode) {
     TestPage page;
     gui_test::WhenShown(&page, [&page] { GetParam().act(page); });
     EXPECT_EQ(page.DoModal(), GetParam().code);
+}
+
+TEST(WindowLayer, EndingFromOutsideClosesThePageUnderItsMessageBoxAndAsksNothing) {
+    TestPage page;
+    bool boxWasOpen = false;
+    gui_test::WhenShown(&page, [&page, &boxWasOpen] {
+        QTimer::singleShot(0, [&boxWasOpen] {
+            boxWasOpen = gui_test::OpenMessageBox() != nullptr;
+            ui::EndFromOutside();
+        });
+        page.MessageBox("Zip Code missing...", "Missing");
+    });
+    EXPECT_EQ(page.DoModal(), 2);
+    EXPECT_TRUE(boxWasOpen);
+    EXPECT_EQ(gui_test::OpenMessageBox(), nullptr);
+
+    TestPage later;
+    gui_test::WhenShown(&later, [&later] {
+        later.MessageBox("not shown while the program ends", "Missing");
+        later.close();
+    });
+    EXPECT_EQ(later.DoModal(), 2) << "no box held the page up";
+    ui::ClearEnding();
 }
 
 INSTANTIATE_TEST_SUITE_P(
