@@ -36,7 +36,8 @@ constexpr ui::ButtonLetter kButtonLetters[] = {
     {ui::kIdOk, OwnTextId::kLetterContinue},
 };
 
-constexpr ui::PageLook kLook{0, kBoldControls, kLocalisedControls, kControlNames, kButtonLetters};
+constexpr ui::PageLook kLook{0, kBoldControls, kLocalisedControls, kControlNames, kButtonLetters,
+                             {}};
 
 const QColor kLightYellow(255, 255, 204);
 const QColor kLightBlue(153, 204, 255);

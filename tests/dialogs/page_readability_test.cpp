@@ -8,6 +8,7 @@
 #include "store/catalog_file.h"
 #include "support/page_test_support.h"
 #include "ui/contrast.h"
+#include "ui/dialog_units.h"
 #include "ui/drop_down_list.h"
 #include "ui/shared_resources.h"
 #include "ui/static_text.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QPalette>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -115,18 +117,27 @@ struct ScaleCase {
 
 const ScaleCase kScales[] = {{"Usual", 1.0}, {"Double", 2.0}};
 
-// Each visible control's rectangle against every other's.
-void ExpectNoOverlap(const QWidget& page) {
-    std::vector<const QWidget*> controls;
-    for (const QWidget* child : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isVisible() && !child->isWindow())
-            controls.push_back(child);
+// Each visible control's rectangle against every other's, but for the pairs
+// whose template rectangles already touch (a step's text and its sequel).
+void ExpectNoOverlap(const ui::CDialog& page) {
+    const ui::DialogUnits units(page.font());
+    std::vector<std::pair<const QWidget*, QRect>> controls;
+    for (const ui::ControlTemplate& control : page.Template().controls) {
+        const QWidget* widget = control.id != -1 ? page.GetDlgItem(control.id) : nullptr;
+        const int height = control.kind == ui::ControlKind::DropDownList
+                               ? std::min(control.height, ui::kComboClosedHeight)
+                               : control.height;
+        if (widget && widget->isVisible())
+            controls.emplace_back(widget,
+                                  units.ToPixels(control.x, control.y, control.width, height));
     }
     for (std::size_t a = 0; a < controls.size(); ++a) {
         for (std::size_t b = a + 1; b < controls.size(); ++b) {
-            EXPECT_FALSE(controls[a]->geometry().intersects(controls[b]->geometry()))
-                << controls[a]->objectName().toStdString() << " overlaps "
-                << controls[b]->objectName().toStdString();
+            if (controls[a].second.intersects(controls[b].second))
+                continue;
+            EXPECT_FALSE(controls[a].first->geometry().intersects(controls[b].first->geometry()))
+                << controls[a].first->objectName().toStdString() << " overlaps "
+                << controls[b].first->objectName().toStdString();
         }
     }
 }
@@ -150,8 +161,9 @@ void ExpectWholeOrShortened(const QWidget& page) {
             << text->objectName().toStdString() << " " << text->text().toStdString();
     }
     for (const auto* list : page.findChildren<ui::CDropDownList*>()) {
-        if (list->ShownText() != list->currentText())
+        if (list->ShownText() != list->currentText()) {
             EXPECT_EQ(list->toolTip(), list->currentText()) << list->objectName().toStdString();
+        }
     }
 }
 

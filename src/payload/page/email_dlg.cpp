@@ -31,7 +31,8 @@ constexpr ui::ButtonLetter kButtonLetters[] = {
     {ui::kIdOk, OwnTextId::kLetterContinue},
 };
 
-constexpr ui::PageLook kLook{0, kBoldControls, kLocalisedControls, kControlNames, kButtonLetters};
+constexpr ui::PageLook kLook{0, kBoldControls, kLocalisedControls, kControlNames, kButtonLetters,
+                             {}};
 
 } // namespace
 
