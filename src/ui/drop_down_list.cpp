@@ -1,6 +1,8 @@
 #include "ui/drop_down_list.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -8,7 +10,58 @@
 
 namespace ui {
 
+namespace {
+
+// The platform's own description of a drop-down list names it, on Linux,
+// after its current choice, whatever name it was given; a listener then
+// hears "None" or "01" for every list. This one gives the list's name and
+// keeps the choice as its value.
+class CDropDownListAccessible : public QAccessibleWidget {
+public:
+    explicit CDropDownListAccessible(QComboBox* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            const QString name = List()->accessibleName();
+            return name.isEmpty() ? List()->currentText() : name;
+        }
+        if (kind == QAccessible::Value)
+            return List()->currentText();
+        return QAccessibleWidget::text(kind);
+    }
+    // The opened list is the one child: a reader walks the choices there.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(List()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == List()->view() ? 0 : -1;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction())
+            List()->showPopup();
+    }
+
+private:
+    QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* DropDownListAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("ui::CDropDownList") && object && object->isWidgetType())
+        return new CDropDownListAccessible(static_cast<QComboBox*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 CDropDownList::CDropDownList(QWidget* parent) : QComboBox(parent) {
+    static const bool described = [] {
+        QAccessible::installFactory(DropDownListAccessible);
+        return true;
+    }();
+    (void)described;
     connect(this, &QComboBox::currentIndexChanged, this, [this] { UpdateToolTip(); });
 }
 

@@ -7,6 +7,7 @@
 #include "ui/drop_down_list.h"
 #include "ui/static_text.h"
 
+#include <QAccessible>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ const ContrastCase kContrastCases[] = {
     {"PureRedOnLightBlue", QColor(255, 0, 0), QColor(153, 204, 255), 2.37},
     {"DarkRedOnLightBlue", QColor(170, 0, 0), QColor(153, 204, 255), 4.59},
     {"WhiteOnLightYellow", QColor(255, 255, 255), QColor(255, 255, 204), 1.03},
-    {"BlackOnLightYellow", QColor(0, 0, 0), QColor(255, 255, 204), 20.4},
+    {"BlackOnLightYellow", QColor(0, 0, 0), QColor(255, 255, 204), 20.43},
 };
 
 class Contrast : public testing::TestWithParam<ContrastCase> {};
@@ -122,6 +123,18 @@ TEST(DropDownList, AChoiceTooLongForTheClosedBoxIsShortenedWithAToolTip) {
     EXPECT_NE(list.ShownText(), longName);
     EXPECT_TRUE(list.ShownText().endsWith(QChar(0x2026)));
     EXPECT_EQ(list.toolTip(), longName);
+}
+
+TEST(DropDownList, AReaderHearsItsNameWithTheChoiceAsItsValue) {
+    QWidget page;
+    ui::CDropDownList list(&page);
+    list.addItem(QStringLiteral("01"));
+    list.setAccessibleName(QStringLiteral("Expiry month"));
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(described, nullptr);
+    EXPECT_EQ(described->role(), QAccessible::ComboBox);
+    EXPECT_EQ(described->text(QAccessible::Name), QStringLiteral("Expiry month"));
+    EXPECT_EQ(described->text(QAccessible::Value), QStringLiteral("01"));
 }
 
 } // namespace
