@@ -7,6 +7,8 @@ combo box carries the name the program's table gives it. Prints the tree it
 read; exits non-zero on a missing or wrong name or when a page never shows.
 """
 
+import os
+import subprocess
 import sys
 import time
 
@@ -79,6 +81,15 @@ def press(window, name):
     return False
 
 
+def shoot(label):
+    """A picture of the screen when ZELVO_SHOTS names a folder for it."""
+    folder = os.environ.get("ZELVO_SHOTS")
+    if folder:
+        time.sleep(0.5)
+        subprocess.run(["import", "-window", "root", os.path.join(folder, label + ".png")],
+                       check=False)
+
+
 def check(window, expected, label):
     """Prints the page's tree; returns the faults found."""
     faults = []
@@ -104,6 +115,7 @@ def main():
     if welcome is None:
         print("the welcome page never showed over AT-SPI", file=sys.stderr)
         return 1
+    shoot("welcome")
     press(welcome, "Continue...")
     address = page("ZELVO On-Line - Address")
     if address is None:
@@ -115,13 +127,14 @@ def main():
             if not any(r.get_relation_type() == Atspi.RelationType.LABELLED_BY
                        for r in node.get_relation_set()):
                 faults.append(f"address page: {node.get_name()!r} has no label")
-            node.get_editable_text_iface().set_text_contents(REQUIRED[node.get_name()])
+            Atspi.EditableText.set_text_contents(node, REQUIRED[node.get_name()])
     time.sleep(0.5)
     press(address, "Order...")
     order = page("ZELVO On-Line - Order")
     if order is None:
         print("the order page never showed", file=sys.stderr)
         return 1
+    shoot("order")
     faults += check(order, ORDER, "order page")
     for fault in faults:
         print("FAULT:", fault, file=sys.stderr)
