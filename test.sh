@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors and runs every test;
+# Installs what is missing, builds with warnings as errors and runs every test
+# (and reads the running program's pages over AT-SPI under Xvfb);
 # then builds and runs the whole suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (leaks count as failures) in a separate folder.
 # Both passes replay the fuzz corpus and the inputs that once failed through
@@ -14,6 +15,9 @@ echo "== build and test =="
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVO_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== the pages read over AT-SPI, as a screen reader does =="
+./scripts/atspi-smoke.sh build
 
 echo "== build and test under the sanitizers =="
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVO_WERROR=ON \

@@ -28,6 +28,40 @@ enum class OwnTextId : int {
 
     // Names and descriptions for assistive technology, button letters.
     kAccessFirst = 22000,
+    // Names of the address page's edits.
+    kNameForename,
+    kNameName,
+    kNameCompany,
+    kNameAddress1,
+    kNameAddress2,
+    kNameZipCode,
+    kNameCity,
+    kNameState,
+    kNameCountry,
+    kNameEmail,
+    kNamePhone,
+    kNameFax,
+    // Names of the order and registration pages' controls; "%1" is the line.
+    kNameQuantity,
+    kNameProduct,
+    kNameOtherProduct,
+    kNameOtherAmount,
+    kNameCardGroup,
+    kNameExpiryMonth,
+    kNameExpiryYear,
+    kNameSerial,
+    kNameComments,
+    // The e-mail page's text and the pictures; "%1" is the step.
+    kNameEmailText,
+    kNameStepPicture,
+    kNameBanner,
+    // Button letters (Alt+letter), one character each.
+    kLetterQuit,
+    kLetterContinue,
+    kLetterCancel,
+    kLetterOrder,
+    kLetterRegister,
+    kLetterSave,
 
     // Handing the e-mail text to the mail program or a file.
     kHandOffFirst = 23000,

@@ -24,7 +24,31 @@ constexpr ui::LocalisedControl kLocalisedControls[] = {
     {kFaxLabel, 214},      {ui::kIdCancel, 178},  {kOrder, 175},        {kRegister, 172},
 };
 
-constexpr ui::PageLook kLook{kCaptionBase, kBoldControls, kLocalisedControls};
+using enum OwnTextId;
+
+// Each edit is named as the label before it, without the required mark.
+constexpr ui::ControlName kControlNames[] = {
+    {kForename, kNameForename}, {kName, kNameName},         {kCompany, kNameCompany},
+    {kAddress1, kNameAddress1}, {kAddress2, kNameAddress2}, {kZipCode, kNameZipCode},
+    {kCity, kNameCity},         {kState, kNameState},       {kCountry, kNameCountry},
+    {kEmail, kNameEmail},       {kPhone, kNamePhone},       {kFax, kNameFax},
+};
+
+constexpr ui::LabelFor kLabels[] = {
+    {kForenameLabel, kForename}, {kNameLabel, kName},         {kCompanyLabel, kCompany},
+    {kAddress1Label, kAddress1}, {kAddress2Label, kAddress2}, {kZipCodeLabel, kZipCode},
+    {kCityLabel, kCity},         {kStateLabel, kState},       {kCountryLabel, kCountry},
+    {kEmailLabel, kEmail},       {kPhoneLabel, kPhone},       {kFaxLabel, kFax},
+};
+
+constexpr ui::ButtonLetter kButtonLetters[] = {
+    {ui::kIdCancel, kLetterCancel},
+    {kOrder, kLetterOrder},
+    {kRegister, kLetterRegister},
+};
+
+constexpr ui::PageLook kLook{kCaptionBase,  kBoldControls,  kLocalisedControls,
+                             kControlNames, kButtonLetters, kLabels};
 
 } // namespace
 

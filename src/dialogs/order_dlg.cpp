@@ -47,7 +47,35 @@ constexpr ui::LocalisedControl kLocalisedControls[] = {
     {ui::kIdCancel, kStrCancel},
 };
 
-constexpr ui::PageLook kLook{kCaptionBase, kBoldControls, kLocalisedControls};
+using enum OwnTextId;
+
+// The headings above the columns name four controls each, so the names
+// carry the line; the fees and the total have a label of their own.
+constexpr ui::ControlName kControlNames[] = {
+    {kQuantity[0], kNameQuantity, 1},      {kProduct[0], kNameProduct, 1},
+    {kQuantity[1], kNameQuantity, 2},      {kProduct[1], kNameProduct, 2},
+    {kQuantity[2], kNameQuantity, 3},      {kProduct[2], kNameProduct, 3},
+    {kQuantity[3], kNameQuantity, 4},      {kProduct[3], kNameProduct, 4},
+    {kOtherText[0], kNameOtherProduct, 1}, {kOtherAmount[0], kNameOtherAmount, 1},
+    {kOtherText[1], kNameOtherProduct, 2}, {kOtherAmount[1], kNameOtherAmount, 2},
+    {kCardGroup[0], kNameCardGroup, 1},    {kCardGroup[1], kNameCardGroup, 2},
+    {kCardGroup[2], kNameCardGroup, 3},    {kCardGroup[3], kNameCardGroup, 4},
+    {kExpiryMonth, kNameExpiryMonth},      {kExpiryYear, kNameExpiryYear},
+};
+
+// The fees and the total keep their amount as their name, read with its label.
+constexpr ui::LabelFor kLabels[] = {
+    {kFeesLabel, kFees},
+    {kTotalLabel, kTotal},
+};
+
+constexpr ui::ButtonLetter kButtonLetters[] = {
+    {kOrder, kLetterSave},
+    {ui::kIdCancel, kLetterCancel},
+};
+
+constexpr ui::PageLook kLook{kCaptionBase,  kBoldControls,  kLocalisedControls,
+                             kControlNames, kButtonLetters, kLabels};
 
 bool QuantityAllowed(std::string& text) {
     std::uint32_t quantity = 0;

@@ -52,7 +52,9 @@ int CProductListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant CProductListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole)
+    // A name too long for the closed list is whole in the opened list's tool tip.
+    if (!index.isValid() || index.row() >= rowCount() ||
+        (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
     return index.row() == 0 ? m_noProductText : Name(index.row());
 }

@@ -30,7 +30,26 @@ constexpr ui::LocalisedControl kLocalisedControls[] = {
     {kCommentsLabel, 264}, {ui::kIdCancel, kStrCancel}, {kSave, 252},
 };
 
-constexpr ui::PageLook kLook{kCaptionBase, kBoldControls, kLocalisedControls};
+using enum OwnTextId;
+
+// Every list follows the serial heading in the template, but the headings
+// name columns: the names carry the line.
+constexpr ui::ControlName kControlNames[] = {
+    {kProduct[0], kNameProduct, 1}, {kSerial[0], kNameSerial, 1},   {kProduct[1], kNameProduct, 2},
+    {kSerial[1], kNameSerial, 2},   {kProduct[2], kNameProduct, 3}, {kSerial[2], kNameSerial, 3},
+    {kProduct[3], kNameProduct, 4}, {kSerial[3], kNameSerial, 4},   {kProduct[4], kNameProduct, 5},
+    {kSerial[4], kNameSerial, 5},   {kComments, kNameComments},
+};
+
+constexpr ui::LabelFor kLabels[] = {{kCommentsLabel, kComments}};
+
+constexpr ui::ButtonLetter kButtonLetters[] = {
+    {kSave, kLetterSave},
+    {ui::kIdCancel, kLetterCancel},
+};
+
+constexpr ui::PageLook kLook{kCaptionBase,  kBoldControls,  kLocalisedControls,
+                             kControlNames, kButtonLetters, kLabels};
 
 } // namespace
 

@@ -29,11 +29,21 @@ constexpr ui::LocalisedControl kLocalisedControls[] = {
     {kSendTo, 163},          {ui::kIdCancel, 166},       {ui::kIdOk, 169},
 };
 
-constexpr ui::PageLook kLook{0, kBoldControls, kLocalisedControls};
+constexpr ui::ControlName kControlNames[] = {{kBanner, OwnTextId::kNameBanner}};
+
+constexpr ui::ButtonLetter kButtonLetters[] = {
+    {ui::kIdCancel, OwnTextId::kLetterQuit},
+    {ui::kIdOk, OwnTextId::kLetterContinue},
+};
+
+constexpr ui::PageLook kLook{0, kBoldControls, kLocalisedControls, kControlNames, kButtonLetters,
+                             {}};
 
 const QColor kLightYellow(255, 255, 204);
 const QColor kLightBlue(153, 204, 255);
-const QColor kRed(255, 0, 0);
+// Darker than the design's pure red, which reads at only 2.4:1 on the blue
+// band; this one reaches 4.6:1.
+const QColor kRed(170, 0, 0);
 
 } // namespace
 

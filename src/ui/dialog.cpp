@@ -21,6 +21,7 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate)
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
     setWindowTitle(ToQString(m_template.caption));
+    setAccessibleName(windowTitle());
     setObjectName(QStringLiteral("dialog%1").arg(m_template.id));
     BuildControls();
     ConnectStandardButtons();

@@ -41,6 +41,7 @@ public:
     // Texts are Windows-1252 on the program's side.
     void SetDlgItemText(int id, const std::string& text);
     std::string GetDlgItemText(int id) const;
+    // The caption is also the page's name for assistive technology.
     void SetCaption(const std::string& text);
     void EnableDlgItem(int id, bool enable);
     bool IsDlgItemEnabled(int id) const;
@@ -50,6 +51,14 @@ public:
     void SetTextColours(int id, std::optional<QColor> textBackground,
                         std::optional<QColor> textColour = std::nullopt);
     void FocusDlgItem(int id);
+    // The control's name for assistive technology.
+    void SetDlgItemName(int id, const std::string& name);
+    // The static text `labelId` names the control `id` alone.
+    void SetLabelFor(int labelId, int id);
+    // Alt+`letter` presses the button: the first such letter of its text is
+    // marked, now and whenever its text changes; 0 or a letter the text
+    // lacks marks none. Its text as the page reads it never holds the mark.
+    void SetButtonLetter(int id, char letter);
     void AddComboString(int id, const std::string& text);
     // Whole text selected in an edit.
     void SelectAllText(int id);
@@ -66,6 +75,13 @@ public:
     void OnSelectionChanged(int id, std::function<void()> handler);
 
     const DialogTemplate& Template() const { return m_template; }
+
+    // The template's pictures that no code addresses: each with its picture id.
+    struct Picture {
+        int resource;
+        QWidget* widget;
+    };
+    const std::vector<Picture>& Pictures() const { return m_pictures; }
 
 protected:
     // The opening; the base writes the members into the controls once.
@@ -99,6 +115,8 @@ private:
     const DialogUnits m_units;
     std::unordered_map<int, QWidget*> m_controls;
     std::vector<const ControlTemplate*> m_order;
+    std::vector<Picture> m_pictures;
+    std::unordered_map<int, char> m_buttonLetters;
     std::vector<int> m_textsToFit; // static texts changed while the page was hidden
     int m_writingDepth = 0;
     int m_endCode = 0;

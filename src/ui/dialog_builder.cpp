@@ -4,6 +4,7 @@
 #include "ui/dialog.h"
 #include "ui/edit_validator.h"
 
+#include "ui/drop_down_list.h"
 #include "ui/multi_line_edit.h"
 #include "ui/pictures.h"
 #include "ui/static_text.h"
@@ -56,7 +57,7 @@ QWidget* NewEdit(const ControlTemplate& control, QWidget* parent) {
 }
 
 QWidget* NewDropDownList(const ControlTemplate& control, QWidget* parent) {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new CDropDownList(parent);
     // Sizing to the contents would measure every item of a large catalogue.
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     const int rows = (control.height - kComboClosedHeight) / 8;
@@ -98,6 +99,8 @@ void CDialog::BuildControls() {
         }
         if (control.flags & kHidden)
             widget->hide();
+        if (control.kind == ControlKind::Icon && control.id == -1)
+            m_pictures.push_back({control.resource, widget});
         if (control.id != -1) {
             widget->setObjectName(QStringLiteral("id%1").arg(control.id));
             m_controls[control.id] = widget;

@@ -4,6 +4,7 @@
 #include "ui/dialog.h"
 #include "ui/multi_line_edit.h"
 
+#include "ui/button_letter.h"
 #include "ui/static_text.h"
 #include "ui/text_convert.h"
 
@@ -41,7 +42,8 @@ void CDialog::SetDlgItemText(int id, const std::string& text) {
         if (edit->toPlainText() != lines)
             edit->SetProgramText(lines);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        button->setText(value);
+        const auto letter = m_buttonLetters.find(id);
+        button->setText(MarkLetter(value, letter != m_buttonLetters.end() ? letter->second : 0));
     }
     --m_writingDepth;
 }
@@ -59,12 +61,32 @@ std::string CDialog::GetDlgItemText(int id) const {
         return FromQString(text);
     }
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        return FromQString(button->text());
+        return FromQString(UnmarkLetter(button->text()));
     return {};
 }
 
 void CDialog::SetCaption(const std::string& text) {
     setWindowTitle(ToQString(text));
+    setAccessibleName(windowTitle());
+}
+
+void CDialog::SetDlgItemName(int id, const std::string& name) {
+    if (QWidget* widget = GetDlgItem(id))
+        widget->setAccessibleName(ToQString(name));
+}
+
+void CDialog::SetLabelFor(int labelId, int id) {
+    auto* label = qobject_cast<QLabel*>(GetDlgItem(labelId));
+    if (QWidget* widget = GetDlgItem(id); label && widget)
+        label->setBuddy(widget);
+}
+
+void CDialog::SetButtonLetter(int id, char letter) {
+    auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(id));
+    if (!button)
+        return;
+    m_buttonLetters[id] = letter;
+    button->setText(MarkLetter(UnmarkLetter(button->text()), letter));
 }
 
 void CDialog::EnableDlgItem(int id, bool enable) {

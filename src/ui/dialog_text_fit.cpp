@@ -1,6 +1,7 @@
 // The templates were drawn for another font. A static text that needs more
 // room than its rectangle grows into the free space beside it and then below
-// it, and wraps beyond that; it shrinks back when its text gets shorter.
+// it, and wraps beyond that; it shrinks back when its text gets shorter. What
+// still does not fit is shown shortened, never cut off behind a neighbour.
 
 #include "ui/dialog.h"
 
@@ -57,13 +58,16 @@ void CDialog::FitStaticTextNow(int id) {
     const int marginY = units.ToPixelsY(4);
     const TextRoom room{this->rect().adjusted(marginX, marginY, -marginX, -marginY), others,
                         units.ToPixelsX(2)};
+    label->ShowWhole();
     const QFontMetricsF metrics(label->font());
     const QStringList lines = label->PlainText().split(QLatin1Char('\n'));
     const qreal width = LongestLineWidth(lines, metrics);
     rect = WidenTextRect(rect, static_cast<int>(std::ceil(width)) + 1, label->alignment(), room);
-    const int height = std::max(label->heightForWidth(rect.width()),
+    const int height = std::max(label->WholeHeightForWidth(rect.width()),
                                 static_cast<int>(std::ceil(lines.size() * metrics.height())));
-    label->setGeometry(DeepenTextRect(rect, height, room));
+    rect = DeepenTextRect(rect, height, room);
+    label->setGeometry(rect);
+    label->FitToHeight(rect.height());
 }
 
 } // namespace ui

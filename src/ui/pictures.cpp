@@ -186,3 +186,7 @@ QPixmap DrawPicture(int resourceId, QSize logicalSize, qreal devicePixelRatio) {
 QIcon DrawProgramIcon() {
     return QIcon(new CProgramIconEngine);
 }
+
+int StepOfPicture(int resourceId) {
+    return resourceId >= kStepIcon1 && resourceId <= kStepIcon4 ? resourceId - kStepIcon1 + 1 : 0;
+}

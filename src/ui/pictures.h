@@ -24,3 +24,6 @@ QPixmap DrawPicture(int resourceId, QSize logicalSize, qreal devicePixelRatio);
 QPixmap DrawBanner(int language, QSize logicalSize, qreal devicePixelRatio);
 
 QIcon DrawProgramIcon();
+
+// The step (1 to 4) a step icon shows; 0 for any other picture.
+int StepOfPicture(int resourceId);

@@ -24,7 +24,15 @@ constexpr ui::LocalisedControl kLocalisedControls[] = {
     {ui::kIdOk, 169},
 };
 
-constexpr ui::PageLook kLook{0, kBoldControls, kLocalisedControls};
+constexpr ui::ControlName kControlNames[] = {{kText, OwnTextId::kNameEmailText}};
+
+constexpr ui::ButtonLetter kButtonLetters[] = {
+    {ui::kIdCancel, OwnTextId::kLetterQuit},
+    {ui::kIdOk, OwnTextId::kLetterContinue},
+};
+
+constexpr ui::PageLook kLook{0, kBoldControls, kLocalisedControls, kControlNames, kButtonLetters,
+                             {}};
 
 } // namespace
 
