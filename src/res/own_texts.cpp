@@ -16,14 +16,14 @@ struct OwnTextEntry {
 // Sorted by id.
 constexpr OwnTextEntry kOwnTexts[] = {
     // Start-up and the program's files.
+    {OwnTextId::kNoCatalog, "No catalogue could be read; looked in:",
+     "Aucun catalogue n'a pu \xEAtre lu ; cherch\xE9 dans :"},
 
     // What an edit refuses as it is typed or pasted.
 
     // Names and descriptions for assistive technology, button letters.
 
     // Handing the e-mail text to the mail program or a file.
-
-    {OwnTextId::kHandOffFirst, "", ""}, // keeps the table non-empty; never shown
 };
 
 const OwnTextEntry* FindOwnText(OwnTextId id) {
