@@ -22,7 +22,7 @@ status=0
 for deb in "$build"/packages/*.deb; do
   echo "$deb"
   dpkg-deb --field "$deb" Package Version Depends | sed 's/^/  /'
-  report=$(lintian --no-tag-display-limit "$deb" || true)
+  report=$(lintian --tag-display-limit 0 "$deb" || true)
   [ -n "$report" ] && echo "$report" | sed 's/^/  /'
   if echo "$report" | grep -q '^E:'; then status=1; fi
 done
