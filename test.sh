@@ -7,21 +7,26 @@
 # each fuzz entry point (the FuzzReplay.* tests; no libFuzzer needed).
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/install-deps.sh
+./scripts/install-deps.sh test
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
 echo "== build and test =="
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVO_WERROR=ON
+# Every part on, whatever ./run.sh left in the cache.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVO_WERROR=ON \
+  -DZELVO_BUILD_TESTS=ON -DZELVO_BUILD_BENCH=ON -DZELVO_BUILD_FUZZ_REPLAY=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== the pages read over AT-SPI, as a screen reader does =="
 ./scripts/atspi-smoke.sh build
 
+echo "== packages =="
+./scripts/package.sh build
+
 echo "== build and test under the sanitizers =="
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVO_WERROR=ON \
-  -DZELVO_SANITIZE=ON -DZELVO_BUILD_BENCH=OFF
+  -DZELVO_SANITIZE=ON -DZELVO_BUILD_TESTS=ON -DZELVO_BUILD_BENCH=OFF -DZELVO_BUILD_FUZZ_REPLAY=ON
 cmake --build build-sanitize -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

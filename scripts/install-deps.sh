@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# The one list of Debian packages the build, the tests and the benchmarks need.
-# Installs only what is missing; does nothing when everything is there.
+# Installs the Debian packages of the lists named (run, test; run is always
+# included) that are missing; does nothing when everything is there.
+#   scripts/install-deps.sh            the run list
+#   scripts/install-deps.sh test       the run list and the test list
 set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
 
-packages=(
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev nlohmann-json3-dev
-  clang libclang-rt-dev
-  ncompress hyperfine time xvfb xauth
-  dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
-)
+packages=()
+for list in run "$@"; do
+  while read -r line; do
+    line="${line%%#*}"
+    for p in $line; do packages+=("$p"); done
+  done <"$here/$list-packages.txt"
+done
 
 missing=()
 for p in "${packages[@]}"; do

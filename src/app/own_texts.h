@@ -11,6 +11,9 @@
 enum class OwnTextId : int {
     // Start-up and the program's files.
     kFilesFirst = 20000,
+    // On the welcome page, in place of the vendor's address, followed by the
+    // folders searched, one a line.
+    kNoCatalog = kFilesFirst + 1,
 
     // What an edit refuses as it is typed or pasted.
     kTypingFirst = 21000,

@@ -3,6 +3,7 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,6 +28,13 @@ bool SyncFileToDisk(std::FILE* file) {
 
 void SyncDirectory(const std::filesystem::path&) {}
 
+// A new directory inherits the user's own rights from its parent here.
+std::error_code CreatePrivateDirectories(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    return error;
+}
+
 #else
 
 std::FILE* CreateNewFile(const std::filesystem::path& path, bool ownerOnly) {
@@ -50,6 +58,25 @@ void SyncDirectory(const std::filesystem::path& directory) {
         return;
     (void)::fsync(descriptor);
     ::close(descriptor);
+}
+
+// Made 0700 at once, never widened afterwards: no moment in which another
+// user could look in.
+std::error_code CreatePrivateDirectories(const std::filesystem::path& path) {
+    std::error_code error;
+    if (path.empty() || std::filesystem::is_directory(path, error))
+        return {};
+    const std::filesystem::path parent = path.parent_path();
+    if (!parent.empty() && parent != path) {
+        error = CreatePrivateDirectories(parent);
+        if (error)
+            return error;
+    }
+    if (::mkdir(path.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+        return {errno, std::generic_category()};
+    if (!std::filesystem::is_directory(path, error))
+        return error ? error : std::make_error_code(std::errc::not_a_directory);
+    return {};
 }
 
 #endif

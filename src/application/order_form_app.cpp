@@ -1,6 +1,7 @@
 #include "application/order_form_app.h"
 
 #include "app/form_data.h"
+#include "app/platform_file.h"
 #include "app/preferences_file.h"
 #include "store/catalog_file.h"
 
@@ -49,13 +50,23 @@ int COrderFormApp::Run() {
 }
 
 void COrderFormApp::LoadSettings() {
-    LoadPreferencesFile(kPreferencesFileName, g_form);
-    if (g_catalog != nullptr)
-        LoadCatalogFile(kCatalogFileName, g_catalogHeader, *g_catalog, m_strDataVersion);
+    LoadPreferencesFile(m_files.PreferencesFile(), g_form);
+    m_catalogRead =
+        g_catalog != nullptr && !m_files.catalogFile.empty() &&
+        LoadCatalogFile(m_files.catalogFile, g_catalogHeader, *g_catalog, m_strDataVersion);
 }
 
 bool COrderFormApp::SaveSettings() {
-    const FileResult result = SavePreferencesFile(kPreferencesFileName, g_form);
+    // The user's settings folder may not exist yet at the first save.
+    if (!m_files.dataFolderIsStartFolder) {
+        if (const std::error_code error = CreatePrivateDirectories(m_files.dataFolder)) {
+            m_saveError = "Cannot create the folder \"" + m_files.dataFolder.string() +
+                          "\" for \"" + kPreferencesFileName + "\": " + error.message();
+            std::fprintf(stderr, "%s\n", m_saveError.c_str());
+            return false;
+        }
+    }
+    const FileResult result = SavePreferencesFile(m_files.PreferencesFile(), g_form);
     m_saveError = result.message;
     if (!result)
         std::fprintf(stderr, "%s\n", result.message.c_str());

@@ -3,6 +3,7 @@
 // what every page shares and knows the pages only through a page host.
 
 #include "app/page_loop.h"
+#include "application/file_locations.h"
 
 #include <string>
 
@@ -27,6 +28,11 @@ public:
     // when the file could not be written (the previous one is then intact).
     virtual bool SaveSettings();
 
+    // Where the two files are; set before Run. The working directory unless
+    // the program decided otherwise at start.
+    FileLocations m_files = WorkingDirectoryLocations();
+    // False when no catalogue could be read: the pages then show empty lists.
+    bool m_catalogRead = false;
     std::string m_strDataVersion; // Windows-1252, empty without catalogue
     // Why the last SaveSettings failed, naming the file; empty after success.
     std::string m_saveError;

@@ -1,6 +1,7 @@
 #include "dialogs/welcome_dlg.h"
 
 #include "app/form_data.h"
+#include "app/own_texts.h"
 #include "app/string_table.h"
 #include "res/welcome_ids.h"
 #include "res/welcome_template.h"
@@ -47,9 +48,9 @@ const QColor kRed(170, 0, 0);
 
 } // namespace
 
-CWelcomeDlg::CWelcomeDlg(std::string dataVersion)
+CWelcomeDlg::CWelcomeDlg(std::string dataVersion, std::string catalogSearched)
     : CPage(kWelcomeTemplate, kLook), m_language(g_form.language),
-      m_dataVersion(std::move(dataVersion)) {
+      m_dataVersion(std::move(dataVersion)), m_catalogSearched(std::move(catalogSearched)) {
     for (int id : {kEnglish, kFrench, kOtherLanguage})
         OnClicked(id, [this] { OnLanguage(); });
     SetColours();
@@ -65,8 +66,7 @@ void CWelcomeDlg::DoDataExchange(ui::CDataExchange& exchange) {
 
 bool CWelcomeDlg::OnInitDialog() {
     CPage::OnInitDialog();
-    m_vendorText =
-        PStrText(g_catalogHeader.contactLine) + '\n' + PStrText(g_catalogHeader.vendorEmail);
+    m_vendorText = VendorText();
     UpdateData(false);
     LocaliseTexts();
     return true;
@@ -76,6 +76,14 @@ void CWelcomeDlg::OnLanguage() {
     UpdateData(true);
     g_form.language = m_language;
     LocaliseTexts();
+}
+
+// Without a catalogue the customer could never save an order; the page says
+// where the program looked instead of showing an empty address.
+std::string CWelcomeDlg::VendorText() const {
+    if (!m_catalogSearched.empty())
+        return OwnText(OwnTextId::kNoCatalog, g_form.language) + '\n' + m_catalogSearched;
+    return PStrText(g_catalogHeader.contactLine) + '\n' + PStrText(g_catalogHeader.vendorEmail);
 }
 
 void CWelcomeDlg::OnOK() {
@@ -97,5 +105,9 @@ void CWelcomeDlg::LocaliseTexts() {
     const QWidget* banner = GetDlgItem(kBanner);
     m_banner = DrawBanner(g_form.language, banner->size(), devicePixelRatioF());
     SetDlgItemPicture(kBanner, m_banner);
+    if (!m_catalogSearched.empty()) {
+        m_vendorText = VendorText();
+        SetDlgItemText(kVendor, m_vendorText);
+    }
     CPage::LocaliseTexts();
 }

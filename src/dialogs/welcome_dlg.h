@@ -11,7 +11,10 @@ class CWelcomeDlg : public ui::CPage {
     Q_OBJECT
 public:
     // `dataVersion`: the text under the version, as the application read it.
-    explicit CWelcomeDlg(std::string dataVersion = {});
+    // `catalogSearched`: when no catalogue could be read, the folders searched,
+    // one a line (Windows-1252); the page then says so in place of the
+    // vendor's address. Empty when a catalogue was read.
+    explicit CWelcomeDlg(std::string dataVersion = {}, std::string catalogSearched = {});
     ~CWelcomeDlg() override;
 
 protected:
@@ -23,9 +26,11 @@ private:
     void OnLanguage();
     void SetColours();
     void LocaliseTexts() override;
+    std::string VendorText() const;
 
     std::string m_vendorText;
     int m_language;
     std::string m_dataVersion;
+    std::string m_catalogSearched;
     QPixmap m_banner;
 };

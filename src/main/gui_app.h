@@ -5,9 +5,16 @@
 #include "app/page_loop.h"
 #include "application/order_form_app.h"
 
+#include <filesystem>
 #include <memory>
 
 class CWelcomeDlg;
+
+// Where the program's files are when it runs from `programFolder` (the folder
+// of its executable): the start folder is the working directory, the user's
+// folder is the system's configuration folder for this program, and the
+// installed catalogue is in share/zelvo-online beside the bin folder.
+FileLocations LocateFiles(const std::filesystem::path& programFolder);
 
 class CGuiApp : public COrderFormApp, public CPageHost {
 public:

@@ -16,6 +16,8 @@ struct OwnTextEntry {
 // Sorted by id.
 constexpr OwnTextEntry kOwnTexts[] = {
     // Start-up and the program's files.
+    {OwnTextId::kNoCatalog, "No catalogue could be read; looked in:",
+     "Aucun catalogue n'a pu \xEAtre lu ; cherch\xE9 dans :"},
 
     // What an edit refuses as it is typed or pasted.
     {OwnTextId::kTypingRefusedCharacter,
