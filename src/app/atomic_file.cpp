@@ -52,6 +52,13 @@ std::FILE* CreateBeside(const std::filesystem::path& target, bool ownerOnly,
     return file;
 }
 
+bool IsNewFileOf(const std::string& name, const std::string& target) {
+    const std::string prefix = target + ".new-";
+    if (name.size() != prefix.size() + 8 || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    return name.find_first_not_of("0123456789abcdef", prefix.size()) == std::string::npos;
+}
+
 void RemoveQuietly(const std::filesystem::path& path) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
@@ -100,4 +107,18 @@ FileResult WriteFileAtomically(const std::filesystem::path& target, const std::s
     const std::filesystem::path directory = target.parent_path();
     SyncDirectory(directory.empty() ? std::filesystem::path(".") : directory);
     return FileResult::Success();
+}
+
+int RemoveLeftoverNewFiles(const std::filesystem::path& target) {
+    std::error_code error;
+    const std::filesystem::path folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    const std::string targetName = target.filename().string();
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (IsNewFileOf(entry.path().filename().string(), targetName) &&
+            std::filesystem::remove(entry.path(), error))
+            ++removed;
+    }
+    return removed;
 }

@@ -24,3 +24,8 @@ struct AtomicWriteOptions {
 FileResult WriteFileAtomically(const std::filesystem::path& target, const std::string& what,
                                const std::function<bool(CStream&)>& writeContent,
                                const AtomicWriteOptions& options = {});
+
+// Removes the new files a save killed before its rename left beside `target`
+// (named after it with ".new-" and eight hex digits). Only for a caller that
+// knows no other program is saving the same file now. The number removed.
+int RemoveLeftoverNewFiles(const std::filesystem::path& target);

@@ -14,6 +14,8 @@ enum class OwnTextId : int {
     // On the welcome page, in place of the vendor's address, followed by the
     // folders searched, one a line.
     kNoCatalog = kFilesFirst + 1,
+    // A second copy started on the same data folder; %1: the folder.
+    kAlreadyRunning,
 
     // What an edit refuses as it is typed or pasted.
     kTypingFirst = 21000,

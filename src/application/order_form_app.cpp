@@ -57,6 +57,15 @@ void COrderFormApp::LoadSettings() {
 }
 
 bool COrderFormApp::SaveSettings() {
+    return SaveForm(g_form);
+}
+
+bool COrderFormApp::SaveFormAndCarryOn() {
+    FormData copy = g_form;
+    return SaveForm(copy);
+}
+
+bool COrderFormApp::SaveForm(FormData& form) {
     // The user's settings folder may not exist yet at the first save.
     if (!m_files.dataFolderIsStartFolder) {
         if (const std::error_code error = CreatePrivateDirectories(m_files.dataFolder)) {
@@ -66,7 +75,7 @@ bool COrderFormApp::SaveSettings() {
             return false;
         }
     }
-    const FileResult result = SavePreferencesFile(m_files.PreferencesFile(), g_form);
+    const FileResult result = SavePreferencesFile(m_files.PreferencesFile(), form);
     m_saveError = result.message;
     if (!result)
         std::fprintf(stderr, "%s\n", result.message.c_str());

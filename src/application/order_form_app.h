@@ -7,6 +7,8 @@
 
 #include <string>
 
+struct FormData;
+
 class COrderFormApp {
 public:
     COrderFormApp();
@@ -27,6 +29,11 @@ public:
     // Wipes the card data from g_form and writes the preferences file; false
     // when the file could not be written (the previous one is then intact).
     virtual bool SaveSettings();
+    // Writes the preferences file as SaveSettings does, card wiped, but from
+    // a copy: g_form stays as it is and the run goes on (the session manager
+    // asks this before a logout). False, with the reason on standard error,
+    // when the file could not be written.
+    bool SaveFormAndCarryOn();
 
     // Where the two files are; set before Run. The working directory unless
     // the program decided otherwise at start.
@@ -44,6 +51,10 @@ protected:
     // Shows the pages; the derived application supplies the real ones.
     virtual CPageHost& Pages() = 0;
     int m_exitCode = 0;
+
+private:
+    // Wipes the card data from `form` and writes it.
+    bool SaveForm(FormData& form);
 };
 
 // The one application object, as the pages reach it; null outside a run.

@@ -1,9 +1,7 @@
 // ZELVO On-Line: the customer's order form, run as a loop of modal pages.
 
-#include "main/gui_app.h"
-#include "ui/pictures.h"
+#include "main/program.h"
 
-#include <QApplication>
 #include <cstdio>
 #include <cstring>
 
@@ -49,13 +47,5 @@ int main(int argc, char** argv) {
     int status = 0;
     if (AnsweredFromCommandLine(argc, argv, status))
         return status;
-
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("zelvo-online"));
-    // Names the desktop entry, so that the session shows its icon.
-    QApplication::setDesktopFileName(QStringLiteral(ZELVO_DESKTOP_ID));
-    QApplication::setWindowIcon(DrawProgramIcon());
-    CGuiApp app;
-    app.m_files = LocateFiles(QCoreApplication::applicationDirPath().toStdU16String());
-    return app.Run();
+    return RunProgram(argc, argv);
 }

@@ -18,6 +18,10 @@ constexpr OwnTextEntry kOwnTexts[] = {
     // Start-up and the program's files.
     {OwnTextId::kNoCatalog, "No catalogue could be read; looked in:",
      "Aucun catalogue n'a pu \xEAtre lu ; cherch\xE9 dans :"},
+    {OwnTextId::kAlreadyRunning,
+     "ZELVO On-Line is already running with the files in %1. Go on in that window.",
+     "ZELVO On-Line est d\xE9j\xE0 ouvert avec les fichiers de %1. Continuez dans cette "
+     "fen\xEAtre."},
 
     // What an edit refuses as it is typed or pasted.
     {OwnTextId::kTypingRefusedCharacter,
