@@ -3,6 +3,7 @@
 
 #include "app/form_data.h"
 #include "app/preferences_file.h"
+#include "support/decode_fixtures.h"
 #include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
@@ -111,15 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalOnAddressPage, testing::Values(SIGTERM, 
                          });
 
 TEST_F(EndingFromOutside, OnTheEmailPageEndsWithoutAQuestionAndWipesTheCard) {
-    FormData form{};
-    SetPStr(form.forename, "Ann", 255);
-    SetPStr(form.name, "Lee", 255);
-    SetPStr(form.address1, "1 High Street", 255);
-    SetPStr(form.zipCode, "75001", 255);
-    SetPStr(form.city, "Paris", 255);
-    SetPStr(form.email, "ann@example.com", 255);
-    form.productIndex[0] = 1;
-    form.quantity[0] = 2;
+    FormData form = SampleOrder(); // an address and two lines, card typed
     ASSERT_TRUE(SavePreferencesFile(m_folder / kPrefs, form).ok);
 
     const Walker walker = StartWalker(m_folder.Path(), "email");
