@@ -46,6 +46,13 @@ void PrintPayload(std::string_view name, const MailMessage& message, const Lette
         << '\n';
 }
 
+std::string SuspectText(const std::vector<std::string>& reasons) {
+    std::string text;
+    for (const std::string& reason : reasons)
+        text += (text.empty() ? "" : "; ") + reason;
+    return text;
+}
+
 std::string BlockFault(const LetterBlock& block, DecodedPayload& payload) {
     if (!block.fault.empty())
         return block.fault;
@@ -82,21 +89,40 @@ DecodeTally CDecodeRun::Finish() {
     return m_tally;
 }
 
+void CDecodeRun::Report(const MailMessage& message, const LetterBlock& block,
+                        std::string_view what) {
+    m_errors << "zelvo-decode: " << Where(m_name, message, block.line) << ": " << what << '\n';
+}
+
 void CDecodeRun::DecodeMessage(const MailMessage& message) {
+    if (m_tally.outputLost)
+        return;
     // The same block in the plain and the HTML part of one mail is one order.
     std::set<std::string> seen;
     for (const LetterBlock& block : MessageBlocks(message)) {
         if (block.fault.empty() && !seen.insert(block.letters).second)
             continue;
         DecodedPayload payload;
-        const std::string fault = BlockFault(block, payload);
-        if (fault.empty()) {
-            PrintPayload(m_name, message, block, payload, m_options, m_out);
-            ++m_tally.decoded;
-        } else {
-            m_errors << "zelvo-decode: " << Where(m_name, message, block.line) << ": " << fault
-                     << '\n';
+        std::string fault = BlockFault(block, payload);
+        const std::string suspect = SuspectText(payload.suspect);
+        if (fault.empty() && !suspect.empty() && m_options.strict)
+            fault = "suspect: " + suspect;
+        if (!fault.empty()) {
+            Report(message, block, fault);
             ++m_tally.failed;
+            continue;
+        }
+        if (!suspect.empty()) {
+            Report(message, block, "printed as suspect: " + suspect);
+            ++m_tally.suspect;
+        }
+        PrintPayload(m_name, message, block, payload, m_options, m_out);
+        ++m_tally.decoded;
+        // Flushed record by record: a full disk is known at the record that
+        // did not fit, and nothing after it is decoded for nobody.
+        if (!m_out.flush()) {
+            m_tally.outputLost = true;
+            return;
         }
     }
 }

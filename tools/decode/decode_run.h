@@ -2,6 +2,7 @@
 // The work of zelvo-decode on one input: every message, every block in it,
 // one JSON object per good block and one error line per bad one.
 
+#include "decode/letter_block.h"
 #include "decode/mail_message.h"
 
 #include <iosfwd>
@@ -11,13 +12,17 @@
 struct DecodeTally {
     int decoded = 0;
     int failed = 0;
+    int suspect = 0;         // of the decoded ones, printed with "suspect"
+    bool outputLost = false; // a record could not be written; decoding stopped there
 };
 
 struct DecodeOptions {
     bool pretty = false;
+    bool strict = false; // a suspect record fails its block
 };
 
-// `name` names the input in error lines ("-" or a file name).
+// `name` names the input in error lines ("-" or a file name). Each record is
+// flushed as it is written; once `out` fails, nothing more is decoded.
 DecodeTally DecodeInput(std::string_view name, std::string_view content,
                         const DecodeOptions& options, std::ostream& out, std::ostream& errors);
 
@@ -34,9 +39,11 @@ public:
     void Add(std::string_view piece);
     // Decodes the last message; the tally of the whole input.
     DecodeTally Finish();
+    bool OutputLost() const { return m_tally.outputLost; }
 
 private:
     void DecodeMessage(const MailMessage& message);
+    void Report(const MailMessage& message, const LetterBlock& block, std::string_view what);
 
     std::string m_name;
     const DecodeOptions m_options;

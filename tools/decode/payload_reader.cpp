@@ -2,6 +2,8 @@
 
 #include "app/byte_order.h"
 #include "common/lzw_decoder.h"
+#include "decode/record_rules.h"
+#include "payload/payload_pack.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -191,6 +193,32 @@ std::string CheckRecord(const PayloadHeader& header, std::span<const std::uint8_
     return {};
 }
 
+// The program packs a record one way only; a payload that differs from
+// that packing decodes by luck, whatever the byte sum says.
+std::string CheckPacking(std::span<const std::uint8_t> record,
+                         std::span<const std::uint8_t> scrambled) {
+    if (record.size() < kPayloadFixedSize)
+        return {}; // said when the record is split
+    const std::vector<std::uint8_t> packed = PackPayload(record, ReadBE32(record.data()));
+    const auto [ours, theirs] =
+        std::mismatch(packed.begin(), packed.end(), scrambled.begin(), scrambled.end());
+    if (ours == packed.end() && theirs == scrambled.end())
+        return {};
+    const auto at = static_cast<std::size_t>(ours - packed.begin());
+    if (at < kPayloadHeaderSize)
+        return "the header's reserved bytes are not zero";
+    return "the code stream is not the one the program writes for this record (packing it "
+           "again differs at packed byte " +
+           std::to_string(at - kPayloadHeaderSize) + ")";
+}
+
+std::string Joined(const std::vector<std::string>& reasons) {
+    std::string text;
+    for (const std::string& reason : reasons)
+        text += (text.empty() ? "" : "; ") + reason;
+    return text;
+}
+
 } // namespace
 
 PayloadReadResult ReadPayload(std::span<const std::uint8_t> scrambled) {
@@ -228,6 +256,15 @@ PayloadReadResult ReadPayload(std::span<const std::uint8_t> scrambled) {
         result.fault = fault;
         return result;
     }
+    if (std::string fault = CheckPacking(record.bytes, scrambled); !fault.empty()) {
+        result.fault = fault;
+        return result;
+    }
     result.fault = SplitRecord(record.bytes, result.payload);
+    if (!result.fault.empty())
+        return result;
+    result.fault = Joined(ImpossibleFields(record.bytes, result.payload));
+    if (result.fault.empty())
+        result.payload.suspect = SuspectFields(result.payload);
     return result;
 }
