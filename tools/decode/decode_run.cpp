@@ -80,10 +80,38 @@ CDecodeRun::CDecodeRun(std::string_view name, const DecodeOptions& options, std:
       m_lines([this](TextLine&& line) { m_messages.AddLine(std::move(line)); }) {}
 
 void CDecodeRun::Add(std::string_view piece) {
-    m_lines.Add(piece);
+    if (m_started) {
+        AddText(piece);
+        return;
+    }
+    m_start.append(piece);
+    if (m_start.size() < 3)
+        return;
+    m_started = true;
+    std::string_view start = m_start;
+    if (start.substr(0, 3) == "\xEF\xBB\xBF") {
+        start.remove_prefix(3);
+    } else if (start.substr(0, 2) == "\xFF\xFE" || start.substr(0, 2) == "\xFE\xFF") {
+        m_utf16.emplace(start[0] == '\xFF' ? ByteOrder::Little : ByteOrder::Big);
+        start.remove_prefix(2);
+    }
+    AddText(start);
+    m_start.clear();
+}
+
+void CDecodeRun::AddText(std::string_view piece) {
+    if (m_utf16)
+        m_lines.Add(m_utf16->Add(piece));
+    else
+        m_lines.Add(piece);
 }
 
 DecodeTally CDecodeRun::Finish() {
+    if (!m_started) {
+        // Fewer than three bytes: too short for a mark.
+        m_started = true;
+        AddText(m_start);
+    }
     m_lines.Finish();
     m_messages.Finish();
     return m_tally;

@@ -4,8 +4,10 @@
 
 #include "decode/letter_block.h"
 #include "decode/mail_message.h"
+#include "decode/text_encoding.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +47,10 @@ private:
     void DecodeMessage(const MailMessage& message);
     void Report(const MailMessage& message, const LetterBlock& block, std::string_view what);
 
+    // The bytes as lines: a UTF-8 byte-order mark dropped, UTF-16 (known by
+    // its mark) turned into UTF-8 first.
+    void AddText(std::string_view piece);
+
     std::string m_name;
     const DecodeOptions m_options;
     std::ostream& m_out;
@@ -52,4 +58,7 @@ private:
     DecodeTally m_tally;
     CMailboxSplitter m_messages;
     CLineSplitter m_lines;
+    std::string m_start; // the input's first bytes, until its mark is known
+    bool m_started = false;
+    std::optional<CUtf16Decoder> m_utf16;
 };

@@ -2,6 +2,7 @@
 
 #include "common/text_trim.h"
 #include "decode/text_case.h"
+#include "decode/text_encoding.h"
 #include "decode/transfer_decoders.h"
 
 #include <cctype>
@@ -16,6 +17,7 @@ struct MailHeaders {
     std::string contentType = "text/plain"; // lower case, without parameters
     std::string boundary;
     std::string transferEncoding; // lower case
+    std::string charset;
 };
 
 bool IsMboxSeparator(const TextLine& line) {
@@ -95,6 +97,7 @@ MailHeaders ReadHeaders(const TextLines& lines, std::size_t& bodyStart) {
         if (name == "content-type") {
             headers.contentType = ToLower(TrimmedText(value.substr(0, value.find(';'))));
             headers.boundary = Parameter(value, "boundary");
+            headers.charset = Parameter(value, "charset");
         } else if (name == "content-transfer-encoding") {
             headers.transferEncoding = ToLower(value);
         }
@@ -106,7 +109,16 @@ TextLines Body(const TextLines& lines, std::size_t start) {
     return TextLines(lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end());
 }
 
-TextLines DecodeTransfer(const TextLines& body, const std::string& encoding) {
+TextLines DecodeTransfer(const TextLines& body, const MailHeaders& headers) {
+    const std::string& encoding = headers.transferEncoding;
+    // UTF-16 is undone on the bytes: its units hold bytes that look like line ends.
+    if (IsUtf16Charset(headers.charset) &&
+        (encoding == "base64" || encoding == "quoted-printable")) {
+        const std::string bytes =
+            encoding == "base64" ? DecodeBase64Bytes(body) : DecodeQuotedPrintableBytes(body);
+        return SplitLines(Utf16ToUtf8(bytes, headers.charset),
+                          body.empty() ? 1 : body.front().number);
+    }
     if (encoding == "quoted-printable")
         return DecodeQuotedPrintable(body);
     if (encoding == "base64")
@@ -152,7 +164,7 @@ void CollectTexts(const TextLines& part, int depth, std::vector<TextLines>& text
     }
     if (headers.contentType.rfind("text/", 0) != 0)
         return;
-    const TextLines decoded = DecodeTransfer(body, headers.transferEncoding);
+    const TextLines decoded = DecodeTransfer(body, headers);
     texts.push_back(headers.contentType == "text/html" ? HtmlToText(decoded) : decoded);
 }
 
@@ -169,10 +181,19 @@ CMailboxSplitter::CMailboxSplitter(MessageSink sink) : m_sink(std::move(sink)) {
 
 void CMailboxSplitter::AddLine(TextLine&& line) {
     if (m_kind == InputKind::Unknown) {
+        // Blank lines before the first "From " line do not hide a mailbox;
+        // they are only counted until the kind of input is known.
+        if (IsEmpty(line)) {
+            if (m_leadingBlanks++ == 0)
+                m_firstBlank = line.number;
+            return;
+        }
         m_kind = IsMboxSeparator(line) ? InputKind::Mailbox : InputKind::OneMessage;
         m_current.index = m_kind == InputKind::Mailbox ? 1 : 0;
         if (m_kind == InputKind::Mailbox)
             return;
+        for (std::size_t i = 0; i < m_leadingBlanks; ++i)
+            m_current.lines.push_back({m_firstBlank + i, {}});
     }
     if (m_kind == InputKind::Mailbox && m_previousEmpty && IsMboxSeparator(line)) {
         const int next = m_current.index + 1;
@@ -186,8 +207,11 @@ void CMailboxSplitter::AddLine(TextLine&& line) {
 }
 
 void CMailboxSplitter::Finish() {
+    for (std::size_t i = 0; m_kind == InputKind::Unknown && i < m_leadingBlanks; ++i)
+        m_current.lines.push_back({m_firstBlank + i, {}});
     m_sink(std::move(m_current));
     m_current = {};
+    m_leadingBlanks = 0;
     m_kind = InputKind::Unknown;
     m_previousEmpty = false;
 }

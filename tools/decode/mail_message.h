@@ -1,6 +1,6 @@
 #pragma once
 // Messages in the input and the texts inside them. An input is an mbox when
-// its first line starts with "From "; then every "From " line after an empty
+// its first line with text starts with "From "; then every "From " line after an empty
 // line opens the next message. Anything else is one message, with or without
 // mail headers.
 
@@ -34,6 +34,8 @@ private:
     InputKind m_kind = InputKind::Unknown;
     MailMessage m_current;
     bool m_previousEmpty = false;
+    std::size_t m_leadingBlanks = 0; // empty lines before the first line with text
+    std::size_t m_firstBlank = 0;
 };
 
 // The texts a reader of the message sees, decoded: the body of a plain

@@ -194,22 +194,26 @@ std::string CheckRecord(const PayloadHeader& header, std::span<const std::uint8_
 }
 
 // The program packs a record one way only; a payload that differs from
-// that packing decodes by luck, whatever the byte sum says.
+// that packing decodes by luck, whatever the byte sum says. The header's
+// other fields have been checked one by one before.
 std::string CheckPacking(std::span<const std::uint8_t> record,
                          std::span<const std::uint8_t> scrambled) {
     if (record.size() < kPayloadFixedSize)
         return {}; // said when the record is split
-    const std::vector<std::uint8_t> packed = PackPayload(record, ReadBE32(record.data()));
-    const auto [ours, theirs] =
-        std::mismatch(packed.begin(), packed.end(), scrambled.begin(), scrambled.end());
-    if (ours == packed.end() && theirs == scrambled.end())
-        return {};
-    const auto at = static_cast<std::size_t>(ours - packed.begin());
-    if (at < kPayloadHeaderSize)
+    const std::uint8_t key = scrambled[0];
+    const std::size_t reserved = offsetof(PayloadHeader, reserved);
+    if ((scrambled[reserved] ^ key) != 0 || (scrambled[reserved + 1] ^ key) != 0)
         return "the header's reserved bytes are not zero";
+    const std::vector<std::uint8_t> ours = PackPayload(record, ReadBE32(record.data()));
+    const auto ourCodes = std::span<const std::uint8_t>(ours).subspan(kPayloadHeaderSize);
+    const auto theirCodes = scrambled.subspan(kPayloadHeaderSize);
+    const auto [at, unused] =
+        std::mismatch(ourCodes.begin(), ourCodes.end(), theirCodes.begin(), theirCodes.end());
+    if (at == ourCodes.end() && ourCodes.size() == theirCodes.size())
+        return {};
     return "the code stream is not the one the program writes for this record (packing it "
            "again differs at packed byte " +
-           std::to_string(at - kPayloadHeaderSize) + ")";
+           std::to_string(at - ourCodes.begin()) + ")";
 }
 
 std::string Joined(const std::vector<std::string>& reasons) {

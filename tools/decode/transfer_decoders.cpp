@@ -152,7 +152,7 @@ private:
 } // namespace
 
 TextLines DecodeQuotedPrintable(const TextLines& lines) {
-    TextLines out;
+    TextLines joined;
     bool continues = false;
     for (const TextLine& line : lines) {
         std::string_view text = TrimRight(line.text, IsSpaceOrTab);
@@ -160,20 +160,47 @@ TextLines DecodeQuotedPrintable(const TextLines& lines) {
         if (soft)
             text.remove_suffix(1);
         if (continues)
-            out.back().text += DecodeQuotedPrintableLine(text);
+            joined.back().text += DecodeQuotedPrintableLine(text);
         else
-            out.push_back({line.number, DecodeQuotedPrintableLine(text)});
+            joined.push_back({line.number, DecodeQuotedPrintableLine(text)});
         continues = soft;
+    }
+    TextLines out;
+    for (TextLine& line : joined) {
+        if (line.text.find_first_of("\r\n") == std::string::npos) {
+            out.push_back(std::move(line));
+            continue;
+        }
+        for (TextLine& piece : SplitLines(line.text, line.number)) {
+            piece.number = line.number;
+            out.push_back(std::move(piece));
+        }
     }
     return out;
 }
 
+std::string DecodeQuotedPrintableBytes(const TextLines& lines) {
+    std::string bytes;
+    for (const TextLine& line : DecodeQuotedPrintable(lines))
+        bytes += line.text + "\r\n";
+    return bytes;
+}
+
 TextLines DecodeBase64(const TextLines& lines) {
+    return SplitLines(DecodeBase64Bytes(lines), lines.empty() ? 1 : lines.front().number);
+}
+
+std::string DecodeBase64Bytes(const TextLines& lines) {
     std::string bytes;
     std::uint32_t bits = 0;
     int count = 0;
     for (const TextLine& line : lines) {
         for (char c : line.text) {
+            if (c == '=') {
+                bits = 0;
+                count = 0;
+                continue;
+            }
             const int value = Base64Value(c);
             if (value < 0)
                 continue;
@@ -185,7 +212,7 @@ TextLines DecodeBase64(const TextLines& lines) {
             }
         }
     }
-    return SplitLines(bytes, lines.empty() ? 1 : lines.front().number);
+    return bytes;
 }
 
 TextLines HtmlToText(const TextLines& lines) {
