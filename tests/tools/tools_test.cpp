@@ -1,6 +1,7 @@
 #include "app/byte_stream.h"
 #include "app/cp1252.h"
 #include "app/preferences_file.h"
+#include "common/printable.h"
 #include "support/decode_fixtures.h"
 #include "support/file_io.h"
 #include "support/scratch_dir.h"
@@ -289,6 +290,40 @@ TEST_P(ToolOutput, AUsageErrorIsExitTwoNamedByTheTool) {
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolOutput, testing::ValuesIn(kOutputCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- messages are safe to print --------------------------------------------------
+
+struct PrintableCase {
+    const char* name;
+    std::string text;
+    std::string shown;
+};
+
+class PrintableMessage : public testing::TestWithParam<PrintableCase> {};
+
+TEST_P(PrintableMessage, EscapesControlCharacters) {
+    EXPECT_EQ(Printable(GetParam().text), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PrintableMessage,
+    testing::Values(PrintableCase{"PlainText", "orders.mbox: message 2", "orders.mbox: message 2"},
+                    PrintableCase{"Utf8Kept", "Caf\xC3\xA9 \xE2\x82\xAC", "Caf\xC3\xA9 \xE2\x82\xAC"},
+                    PrintableCase{"EscapeSequence", "\x1B[2J\x1B]0;owned\x07",
+                                  "\\x1B[2J\\x1B]0;owned\\x07"},
+                    PrintableCase{"LineEndsAndTabs", "a\r\nb\tc", "a\\x0D\\x0Ab\\x09c"},
+                    PrintableCase{"Delete", "a\x7F", "a\\x7F"},
+                    PrintableCase{"C1ControlAsUtf8", "\xC2\x9B" "31m", "\\x9B" "31m"},
+                    PrintableCase{"NoBreakSpaceKept", "\xC2\xA0", "\xC2\xA0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ZelvoDecode, AFileNameWithEscapesIsPrintedEscaped) {
+    const ScratchDir dir;
+    const std::string name = (dir / "\x1B[2Jorders.mbox").string();
+    const ToolRun run = RunTool(ZELVO_DECODE_EXE, ShellQuoted(name), dir.Path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "zelvo-decode: " + dir.Path().string() + "/\\x1B[2Jorders.mbox: cannot be read\n");
+}
 
 TEST(ZelvoDecode, StrictFailsASuspectOrderThatIsOtherwisePrinted) {
     const ScratchDir dir;

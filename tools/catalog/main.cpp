@@ -6,6 +6,7 @@
 #include "catalog/catalog_check.h"
 #include "catalog/catalog_json.h"
 #include "common/command_line.h"
+#include "common/printable.h"
 #include "common/tool_output.h"
 
 #include <CLI/CLI.hpp>
@@ -25,7 +26,7 @@ namespace {
 constexpr int kFailed = kExitFailed;
 
 int Report(const std::string& file, const std::string& message) {
-    std::cerr << "zelvo-catalog: " << file << ": " << message << "\n";
+    std::cerr << Printable("zelvo-catalog: " + file + ": " + message) << "\n";
     return kFailed;
 }
 
@@ -84,7 +85,7 @@ int Build(const std::string& input, const std::string& output) {
         });
     // The file is the output: not written means exit 3.
     if (!written) {
-        std::cerr << "zelvo-catalog: " << written.message << "\n";
+        std::cerr << Printable("zelvo-catalog: " + written.message) << "\n";
         return kExitOutputLost;
     }
     return kExitDone;
@@ -97,7 +98,7 @@ int Dump(const std::string& input) {
         return Report(input, error);
     const CatalogCheck check = CheckCatalogBytes(bytes);
     for (const std::string& warning : check.warnings)
-        std::cerr << "zelvo-catalog: " << input << ": warning: " << warning << "\n";
+        std::cerr << Printable("zelvo-catalog: " + input + ": warning: " + warning) << "\n";
     if (!check.errors.empty()) {
         for (const std::string& problem : check.errors)
             Report(input, problem);

@@ -1,5 +1,6 @@
 #include "decode/decode_run.h"
 
+#include "common/printable.h"
 #include "decode/letter_block.h"
 #include "decode/mail_message.h"
 #include "decode/order_json.h"
@@ -119,7 +120,10 @@ DecodeTally CDecodeRun::Finish() {
 
 void CDecodeRun::Report(const MailMessage& message, const LetterBlock& block,
                         std::string_view what) {
-    m_errors << "zelvo-decode: " << Where(m_name, message, block.line) << ": " << what << '\n';
+    // The input's own bytes can reach a message (a name, a damaged letter).
+    m_errors << Printable("zelvo-decode: " + Where(m_name, message, block.line) + ": " +
+                          std::string(what))
+             << '\n';
 }
 
 void CDecodeRun::DecodeMessage(const MailMessage& message) {

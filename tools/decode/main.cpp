@@ -2,6 +2,7 @@
 // input) and prints every order or registration in them as JSON.
 
 #include "common/command_line.h"
+#include "common/printable.h"
 #include "common/tool_output.h"
 #include "decode/decode_run.h"
 
@@ -78,19 +79,20 @@ int main(int argc, char** argv) {
         try {
             read = DecodeFile(name, options, out, tally, reason);
         } catch (const std::bad_alloc&) {
-            std::cerr << "zelvo-decode: " << name << ": out of memory\n";
+            std::cerr << Printable("zelvo-decode: " + name + ": out of memory") << '\n';
             inputFailed = true;
             continue;
         }
         if (output.State() != OutputState::Open)
             break;
         if (!read) {
-            std::cerr << "zelvo-decode: " << name << ": cannot be read" << reason << "\n";
+            std::cerr << Printable("zelvo-decode: " + name + ": cannot be read" + reason) << '\n';
             inputFailed = true;
             continue;
         }
         if (tally.decoded + tally.failed == 0)
-            std::cerr << "zelvo-decode: " << name << ": no order or registration found\n";
+            std::cerr << Printable("zelvo-decode: " + name + ": no order or registration found")
+                      << '\n';
         total.decoded += tally.decoded;
         total.failed += tally.failed;
     }

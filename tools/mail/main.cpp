@@ -5,6 +5,7 @@
 #include "app/form_data.h"
 #include "app/preferences_file.h"
 #include "common/command_line.h"
+#include "common/printable.h"
 #include "common/tool_output.h"
 #include "payload/email_text.h"
 #include "store/catalog_file.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr std::int64_t kLastClockValue = 0xFFFFFFFF;
 
 int Fail(const std::string& message) {
-    std::cerr << "zelvo-mail: " << message << '\n';
+    std::cerr << Printable("zelvo-mail: " + message) << '\n';
     return 1;
 }
 
