@@ -5,6 +5,7 @@
 // when its output is lost.
 
 #include "app/byte_order.h"
+#include "common/lzw_decoder.h"
 #include "decode/decode_run.h"
 #include "decode/letter_block.h"
 #include "payload/lzw_encoder.h"
@@ -113,6 +114,101 @@ std::string LiteralPacked(const Bytes& record) {
         payload.push_back(byte ^ payload[0]);
     return BlockText(payload);
 }
+
+// --- letters changed so that the format's own checks still pass ------------------
+
+struct LetterChange {
+    std::size_t letter; // counted from 0 in the sample order's letter block
+    char to;
+};
+
+struct MutationCase {
+    const char* name;
+    std::vector<LetterChange> changes;
+    bool suspect; // printed as suspect, else a failed block
+    const char* reason;
+};
+
+std::string WithLetters(const std::string& text, const std::vector<LetterChange>& changes) {
+    std::string changed = text;
+    std::vector<std::size_t> letters;
+    const std::size_t end = text.rfind("*******>>");
+    for (std::size_t at = text.find("{#ZVQ#}\r\n") + 9; at < end; ++at)
+        if (text[at] >= 'A' && text[at] <= 'P')
+            letters.push_back(at);
+    for (const LetterChange& change : changes)
+        changed[letters.at(change.letter)] = change.to;
+    return changed;
+}
+
+// The byte sum and the lengths in the header agree with what unpacks.
+bool FormatChecksPass(const std::string& text) {
+    const std::vector<LetterBlock> blocks = FindLetterBlocks(SplitLines(text));
+    const LetterBytes letters = LettersToBytes(blocks.at(0).letters);
+    Bytes plain = letters.bytes;
+    for (std::size_t i = 1; i < plain.size(); ++i)
+        plain[i] ^= plain[0];
+    const LzwDecoded record =
+        LzwDecode(std::span<const std::uint8_t>(plain).subspan(kPayloadHeaderSize), 65535);
+    std::uint32_t sum = 0;
+    for (std::uint8_t byte : record.bytes)
+        sum += byte;
+    return record.fault == LzwFault::None && sum == ReadBE32(&plain[8]) &&
+           record.bytes.size() == ReadBE16(&plain[4]) &&
+           plain.size() == kPayloadHeaderSize + ReadBE16(&plain[6]);
+}
+
+class DamagingMutation : public testing::TestWithParam<MutationCase> {};
+
+TEST_P(DamagingMutation, IsNeverAPlainValidOrder) {
+    const std::string text = WithLetters(SampleOrderText(), GetParam().changes);
+    ASSERT_TRUE(FormatChecksPass(text));
+    const Decoded decoded = Decode(text);
+    if (GetParam().suspect) {
+        ASSERT_EQ(decoded.tally.decoded, 1) << decoded.errors;
+        EXPECT_EQ(decoded.tally.suspect, 1);
+        EXPECT_NE(decoded.objects[0]["suspect"].dump().find(GetParam().reason), std::string::npos)
+            << decoded.objects[0]["suspect"];
+    } else {
+        EXPECT_EQ(decoded.tally.decoded, 0);
+        EXPECT_EQ(decoded.tally.failed, 1);
+        EXPECT_NE(decoded.errors.find(GetParam().reason), std::string::npos) << decoded.errors;
+    }
+}
+
+// Found by bench/decode_mutations.sh's method on the sample order: each passes
+// the byte sum and the lengths, and printed a different order before.
+INSTANTIATE_TEST_SUITE_P(
+    SampleOrder, DamagingMutation,
+    testing::Values(MutationCase{"OneLetterInTheHeadersReservedBytes",
+                                 {{4, 'I'}},
+                                 false,
+                                 "the header's reserved bytes are not zero"},
+                    MutationCase{"OneLetterGivesAnotherCodeStream",
+                                 {{414, 'J'}},
+                                 false,
+                                 "the code stream is not the one the program writes"},
+                    MutationCase{"TwoLettersGiveAnotherCodeStream",
+                                 {{62, 'D'}, {219, 'C'}},
+                                 false,
+                                 "the code stream is not the one the program writes"},
+                    MutationCase{"TwoLettersPutAControlByteInTheCardNumber",
+                                 {{296, 'G'}, {368, 'E'}},
+                                 true,
+                                 "card group 1 is not 0 to 4 digits"},
+                    MutationCase{"TwoLettersChangeTheLanguage",
+                                 {{123, 'K'}, {60, 'H'}},
+                                 true,
+                                 "language 33 is none the pages offer"},
+                    MutationCase{"TwoLettersPutAControlByteInTheCompany",
+                                 {{184, 'F'}, {213, 'P'}},
+                                 true,
+                                 "company holds a character no page lets in"},
+                    MutationCase{"TwoLettersChangeTheExpiryYear",
+                                 {{214, 'D'}, {133, 'I'}},
+                                 true,
+                                 "expiry year 988 is not 2000 to 2043"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- fields no form can break: each row is caught by its rule alone --------------
 

@@ -292,8 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
                    1},
         MangleCase{"Utf16LittleEndianWithMark",
                    [](const std::string& t) { return Utf16(t, false, true); }, 1},
-        MangleCase{"Utf16BigEndianWithMark", [](const std::string& t) { return Utf16(t, true, true); },
-                   1},
+        MangleCase{"Utf16BigEndianWithMark",
+                   [](const std::string& t) { return Utf16(t, true, true); }, 1},
         MangleCase{"Utf16Base64Part",
                    [](const std::string& t) {
                        return Multipart("multipart/mixed",
@@ -310,8 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          Base64(Utf16(t, false, false))});
                    },
                    1},
-        MangleCase{"Utf8ByteOrderMark", [](const std::string& t) { return "\xEF\xBB\xBF" + t; },
-                   1},
+        MangleCase{"Utf8ByteOrderMark", [](const std::string& t) { return "\xEF\xBB\xBF" + t; }, 1},
         MangleCase{"MarkerAsTheTitleLine",
                    [](const std::string& t) {
                        // A foreign language index makes the title read the marker.
@@ -349,8 +348,7 @@ TEST_P(MailboxStart, DoesNotHideTheMailbox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, MailboxStart,
-                         testing::Values("\xEF\xBB\xBF", "\n", "\r\n\r\n\n",
-                                         "\xEF\xBB\xBF\n\n"));
+                         testing::Values("\xEF\xBB\xBF", "\n", "\r\n\r\n\n", "\xEF\xBB\xBF\n\n"));
 
 TEST(DecodeMail, MboxErrorsNameTheMessage) {
     std::string damaged = SampleOrderText();
