@@ -8,6 +8,7 @@
 
 #include <iosfwd>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -28,9 +29,9 @@ struct DecodeOptions {
 DecodeTally DecodeInput(std::string_view name, std::string_view content,
                         const DecodeOptions& options, std::ostream& out, std::ostream& errors);
 
-// The same for an input read in pieces of any size: every message is
-// decoded and printed as soon as it has arrived whole, so memory holds one
-// message, however large the mailbox.
+// The same for an input read in pieces of any size: every block is decoded
+// and printed as soon as it has arrived whole, so memory stays small however
+// large a message or the mailbox is.
 class CDecodeRun {
 public:
     CDecodeRun(std::string_view name, const DecodeOptions& options, std::ostream& out,
@@ -44,8 +45,10 @@ public:
     bool OutputLost() const { return m_tally.outputLost; }
 
 private:
-    void DecodeMessage(const MailMessage& message);
-    void Report(const MailMessage& message, const LetterBlock& block, std::string_view what);
+    void MessageLine(int index, TextLine&& line);
+    void MessageEnd(int index);
+    void DecodeBlock(const LetterBlock& block);
+    void Report(const LetterBlock& block, std::string_view what);
 
     // The bytes as lines: a UTF-8 byte-order mark dropped, UTF-16 (known by
     // its mark) turned into UTF-8 first.
@@ -58,6 +61,10 @@ private:
     DecodeTally m_tally;
     CMailboxSplitter m_messages;
     CLineSplitter m_lines;
+    int m_index = 0; // of the message being read
+    std::optional<CMessageReader> m_message;
+    // The same block in the plain and the HTML part of one mail is one order.
+    std::set<std::string> m_seen;
     std::string m_start; // the input's first bytes, until its mark is known
     bool m_started = false;
     std::optional<CUtf16Decoder> m_utf16;

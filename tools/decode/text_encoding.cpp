@@ -82,18 +82,41 @@ bool IsUtf16Charset(std::string_view charset) {
     return lower == "utf-16" || lower == "utf-16le" || lower == "utf-16be";
 }
 
-std::string Utf16ToUtf8(std::string_view bytes, std::string_view charset) {
-    const std::string lower = ToLower(charset);
-    ByteOrder order = lower == "utf-16be" ? ByteOrder::Big : ByteOrder::Little;
-    if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFF\xFE") {
+// Enough bytes to see on which side ASCII text has its zero bytes.
+constexpr std::size_t kBytesToGuessFrom = 64;
+
+CUtf16Text::CUtf16Text(std::string_view charset) : m_charset(ToLower(charset)) {}
+
+std::string CUtf16Text::Add(std::string_view bytes) {
+    if (m_decoder)
+        return m_decoder->Add(bytes);
+    m_start.append(bytes);
+    return m_start.size() < kBytesToGuessFrom ? std::string() : Start();
+}
+
+std::string CUtf16Text::Finish() {
+    return m_decoder ? std::string() : Start();
+}
+
+std::string CUtf16Text::Start() {
+    std::string_view bytes = m_start;
+    ByteOrder order = m_charset == "utf-16be" ? ByteOrder::Big : ByteOrder::Little;
+    if (bytes.substr(0, 2) == "\xFF\xFE") {
         order = ByteOrder::Little;
         bytes.remove_prefix(2);
-    } else if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFE\xFF") {
+    } else if (bytes.substr(0, 2) == "\xFE\xFF") {
         order = ByteOrder::Big;
         bytes.remove_prefix(2);
-    } else if (lower == "utf-16") {
+    } else if (m_charset == "utf-16") {
         order = GuessOrder(bytes);
     }
-    CUtf16Decoder decoder(order);
-    return decoder.Add(bytes);
+    m_decoder.emplace(order);
+    std::string text = m_decoder->Add(bytes);
+    m_start.clear();
+    return text;
+}
+
+std::string Utf16ToUtf8(std::string_view bytes, std::string_view charset) {
+    CUtf16Text text(charset);
+    return text.Add(bytes) + text.Finish();
 }

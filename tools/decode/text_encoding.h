@@ -4,6 +4,7 @@
 // before the letters are searched, since every marker and letter is ASCII.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,23 @@ private:
     ByteOrder m_order;
     int m_pendingByte = -1;   // the first byte of a unit split between pieces
     std::uint16_t m_high = 0; // a high surrogate waiting for its low one
+};
+
+// The text of a part declared UTF-16, as it arrives: a byte-order mark says
+// the order (and is dropped); "utf-16le" and "utf-16be" say it; otherwise the
+// side on which the zero bytes of the first bytes fall.
+class CUtf16Text {
+public:
+    explicit CUtf16Text(std::string_view charset);
+    std::string Add(std::string_view bytes);
+    std::string Finish();
+
+private:
+    std::string Start();
+
+    std::string m_charset; // lower case
+    std::string m_start;   // bytes held until the order is known
+    std::optional<CUtf16Decoder> m_decoder;
 };
 
 // The whole text of a part declared UTF-16: a byte-order mark says the order
