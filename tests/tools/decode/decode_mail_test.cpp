@@ -1,4 +1,5 @@
 #include "decode/decode_run.h"
+#include "decode/letter_block.h"
 #include "support/decode_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -349,6 +350,56 @@ TEST_P(MailboxStart, DoesNotHideTheMailbox) {
 
 INSTANTIATE_TEST_SUITE_P(Starts, MailboxStart,
                          testing::Values("\xEF\xBB\xBF", "\n", "\r\n\r\n\n", "\xEF\xBB\xBF\n\n"));
+
+// Beyond a cap a block fails with its reason, and the order after it is read.
+struct CapCase {
+    const char* name;
+    std::string block;
+    const char* fault;
+};
+
+class BeyondACap : public testing::TestWithParam<CapCase> {};
+
+TEST_P(BeyondACap, FailsTheBlockAndReadingGoesOn) {
+    const Decoded decoded = Decode(GetParam().block + SampleOrderText());
+    EXPECT_EQ(decoded.tally.failed, 1);
+    ASSERT_EQ(decoded.objects.size(), 1u);
+    EXPECT_EQ(decoded.objects[0]["address"]["city"], "Lyon");
+    EXPECT_NE(decoded.errors.find("mail.txt: block at line 1: "), std::string::npos)
+        << decoded.errors;
+    EXPECT_NE(decoded.errors.find(GetParam().fault), std::string::npos) << decoded.errors;
+}
+
+std::string LetterLines(std::size_t letters) {
+    std::string text;
+    for (std::size_t at = 0; at < letters; at += 50)
+        text += std::string(std::min<std::size_t>(50, letters - at), 'K') + "\r\n";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caps, BeyondACap,
+    testing::Values(CapCase{"MoreLettersThanAPayloadCarries",
+                            "{#ZVQ#}\r\n" + LetterLines(kMostLetters + 50) + "*******>>\r\n",
+                            "more than 131094 letters, more than a payload can carry"},
+                    CapCase{"ALineLongerThanOneMebibyte",
+                            "{#ZVQ#}" + std::string(kLongestLine + 10, 'A') + "\r\n*******>>\r\n",
+                            "line 1 is longer than 1048576 bytes"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DecodeMail, AnAttachmentIsNotSearched) {
+    const auto catalog = SampleCatalog();
+    const std::string other =
+        BuildEmailText(kOrderClock + 60, SampleOrder(), SampleHeader(), catalog.get());
+    const Decoded decoded =
+        Decode(Multipart("multipart/mixed", {"Content-Type: text/plain\r\n\r\n" + SampleOrderText(),
+                                             "Content-Type: application/octet-stream\r\n"
+                                             "Content-Transfer-Encoding: base64\r\n\r\n" +
+                                                 Base64(other)}));
+    EXPECT_EQ(decoded.errors, "");
+    ASSERT_EQ(decoded.objects.size(), 1u);
+    EXPECT_EQ(decoded.objects[0]["timeStamp"], kOrderClock);
+}
 
 TEST(DecodeMail, MboxErrorsNameTheMessage) {
     std::string damaged = SampleOrderText();
