@@ -5,12 +5,12 @@
 //  - the whole mail: the input read as a form record, a catalogue header
 //    and a clock; the e-mail text the program builds is decoded as the
 //    vendor decodes a mail, and every field must match the form;
-//  - the mail damaged: letters of its block changed at places the input
-//    picks. No single changed letter may give a plain valid order other
-//    than the form's: the block fails or the record is printed as suspect.
-//    Two changed letters may cancel out in rare cases the format cannot
-//    see (bench/decode_mutations.sh counts them); they must still give one
-//    result for the block and no fault of the decoder's own.
+//  - the mail damaged: one or two letters of its block changed at places
+//    the input picks. The block still gives one result, and a changed mail
+//    that gives a plain valid order gives one the program would have sent:
+//    packed again by the program's own code, its record makes exactly the
+//    changed bytes. (Changes that turn one plausible record into another
+//    with the same byte sum exist; bench/decode_mutations.sh counts them.)
 
 #include "app/byte_order.h"
 #include "app/form_data.h"
@@ -23,6 +23,7 @@
 #include "payload/email_text.h"
 #include "payload/letter_encode.h"
 #include "payload/lzw_encoder.h"
+#include "payload/payload_pack.h"
 #include "payload/payload_record.h"
 #include "store/catalog_file.h"
 
@@ -215,6 +216,20 @@ private:
 
 constexpr int kMutationsPerInput = 24;
 
+// The last block's record, packed by the program, gives the block's bytes.
+void CheckRepacks(const std::string& text) {
+    const std::vector<LetterBlock> blocks = FindLetterBlocks(SplitLines(text));
+    FUZZ_CHECK(!blocks.empty() && blocks.back().fault.empty());
+    const LetterBytes bytes = LettersToBytes(blocks.back().letters);
+    FUZZ_CHECK(bytes.fault.empty() && bytes.bytes.size() > 12);
+    Bytes plain = bytes.bytes;
+    for (std::size_t i = 1; i < plain.size(); ++i)
+        plain[i] ^= plain[0];
+    const LzwDecoded record = LzwDecode(std::span<const std::uint8_t>(plain).subspan(12), 65535);
+    FUZZ_CHECK(record.fault == LzwFault::None && record.bytes.size() >= 4);
+    FUZZ_CHECK(PackPayload(record.bytes, ReadBE32(record.bytes.data())) == bytes.bytes);
+}
+
 void MutatedMailRoundTrip(std::span<const std::uint8_t> input) {
     const MailInput in = ReadMailInput(input);
     const std::string text = BuildEmailText(in.clock, in.form, in.header, nullptr);
@@ -245,8 +260,8 @@ void MutatedMailRoundTrip(std::span<const std::uint8_t> input) {
                    reference.tally.decoded + reference.tally.failed);
         const bool plain =
             result.tally.failed == reference.tally.failed && result.tally.suspect == 0;
-        if (changes == 1 && plain)
-            FUZZ_CHECK(result.out == reference.out);
+        if (plain && result.out != reference.out)
+            CheckRepacks(changed);
     }
 }
 
