@@ -307,14 +307,18 @@ TEST_P(PrintableMessage, EscapesControlCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PrintableMessage,
-    testing::Values(PrintableCase{"PlainText", "orders.mbox: message 2", "orders.mbox: message 2"},
-                    PrintableCase{"Utf8Kept", "Caf\xC3\xA9 \xE2\x82\xAC", "Caf\xC3\xA9 \xE2\x82\xAC"},
-                    PrintableCase{"EscapeSequence", "\x1B[2J\x1B]0;owned\x07",
-                                  "\\x1B[2J\\x1B]0;owned\\x07"},
-                    PrintableCase{"LineEndsAndTabs", "a\r\nb\tc", "a\\x0D\\x0Ab\\x09c"},
-                    PrintableCase{"Delete", "a\x7F", "a\\x7F"},
-                    PrintableCase{"C1ControlAsUtf8", "\xC2\x9B" "31m", "\\x9B" "31m"},
-                    PrintableCase{"NoBreakSpaceKept", "\xC2\xA0", "\xC2\xA0"}),
+    testing::Values(
+        PrintableCase{"PlainText", "orders.mbox: message 2", "orders.mbox: message 2"},
+        PrintableCase{"Utf8Kept", "Caf\xC3\xA9 \xE2\x82\xAC", "Caf\xC3\xA9 \xE2\x82\xAC"},
+        PrintableCase{"EscapeSequence", "\x1B[2J\x1B]0;owned\x07", "\\x1B[2J\\x1B]0;owned\\x07"},
+        PrintableCase{"LineEndsAndTabs", "a\r\nb\tc", "a\\x0D\\x0Ab\\x09c"},
+        PrintableCase{"Delete", "a\x7F", "a\\x7F"},
+        PrintableCase{"C1ControlAsUtf8",
+                      "\xC2\x9B"
+                      "31m",
+                      "\\x9B"
+                      "31m"},
+        PrintableCase{"NoBreakSpaceKept", "\xC2\xA0", "\xC2\xA0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ZelvoDecode, AFileNameWithEscapesIsPrintedEscaped) {
@@ -322,7 +326,8 @@ TEST(ZelvoDecode, AFileNameWithEscapesIsPrintedEscaped) {
     const std::string name = (dir / "\x1B[2Jorders.mbox").string();
     const ToolRun run = RunTool(ZELVO_DECODE_EXE, ShellQuoted(name), dir.Path());
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "zelvo-decode: " + dir.Path().string() + "/\\x1B[2Jorders.mbox: cannot be read\n");
+    EXPECT_EQ(run.err,
+              "zelvo-decode: " + dir.Path().string() + "/\\x1B[2Jorders.mbox: cannot be read\n");
 }
 
 TEST(ZelvoDecode, StrictFailsASuspectOrderThatIsOtherwisePrinted) {
