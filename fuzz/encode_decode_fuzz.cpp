@@ -4,7 +4,13 @@
 //  - the letters: any bytes, as letter lines and back;
 //  - the whole mail: the input read as a form record, a catalogue header
 //    and a clock; the e-mail text the program builds is decoded as the
-//    vendor decodes a mail, and every field must match the form.
+//    vendor decodes a mail, and every field must match the form;
+//  - the mail damaged: one or two letters of its block changed at places
+//    the input picks. The block still gives one result, and a changed mail
+//    that gives a plain valid order gives one the program would have sent:
+//    packed again by the program's own code, its record makes exactly the
+//    changed bytes. (Changes that turn one plausible record into another
+//    with the same byte sum exist; bench/decode_mutations.sh counts them.)
 
 #include "app/byte_order.h"
 #include "app/form_data.h"
@@ -17,6 +23,7 @@
 #include "payload/email_text.h"
 #include "payload/letter_encode.h"
 #include "payload/lzw_encoder.h"
+#include "payload/payload_pack.h"
 #include "payload/payload_record.h"
 #include "store/catalog_file.h"
 
@@ -176,6 +183,88 @@ void MailRoundTrip(std::span<const std::uint8_t> input) {
     CheckPayload(read.payload, in);
 }
 
+struct MailResult {
+    DecodeTally tally;
+    std::string out;
+};
+
+MailResult DecodeMail(const std::string& text) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    MailResult result;
+    result.tally = DecodeInput("mail", text, DecodeOptions{}, out, errors);
+    result.out = out.str();
+    return result;
+}
+
+// A small generator seeded by the input, so a replayed input changes the
+// same letters every time.
+class CPicker {
+public:
+    explicit CPicker(std::span<const std::uint8_t> input) {
+        for (std::uint8_t byte : input)
+            m_state = (m_state ^ byte) * 0x100000001B3ull;
+    }
+    std::size_t Next(std::size_t below) {
+        m_state = m_state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<std::size_t>((m_state >> 33) % below);
+    }
+
+private:
+    std::uint64_t m_state = 0xCBF29CE484222325ull;
+};
+
+constexpr int kMutationsPerInput = 24;
+
+// The last block's record, packed by the program, gives the block's bytes.
+void CheckRepacks(const std::string& text) {
+    const std::vector<LetterBlock> blocks = FindLetterBlocks(SplitLines(text));
+    FUZZ_CHECK(!blocks.empty() && blocks.back().fault.empty());
+    const LetterBytes bytes = LettersToBytes(blocks.back().letters);
+    FUZZ_CHECK(bytes.fault.empty() && bytes.bytes.size() > 12);
+    Bytes plain = bytes.bytes;
+    for (std::size_t i = 1; i < plain.size(); ++i)
+        plain[i] ^= plain[0];
+    const LzwDecoded record = LzwDecode(std::span<const std::uint8_t>(plain).subspan(12), 65535);
+    FUZZ_CHECK(record.fault == LzwFault::None && record.bytes.size() >= 4);
+    FUZZ_CHECK(PackPayload(record.bytes, ReadBE32(record.bytes.data())) == bytes.bytes);
+}
+
+void MutatedMailRoundTrip(std::span<const std::uint8_t> input) {
+    const MailInput in = ReadMailInput(input);
+    const std::string text = BuildEmailText(in.clock, in.form, in.header, nullptr);
+    const MailResult reference = DecodeMail(text);
+    const std::size_t first = text.rfind("{#ZVQ#}\r\n") + 9;
+    const std::size_t end = text.rfind("*******>>");
+    std::vector<std::size_t> letters;
+    for (std::size_t at = first; at < end; ++at)
+        if (text[at] >= 'A' && text[at] <= 'P')
+            letters.push_back(at);
+    FUZZ_CHECK(!letters.empty());
+    CPicker pick(input);
+    for (int k = 0; k < kMutationsPerInput; ++k) {
+        const int changes = k % 2 == 0 ? 1 : 2;
+        std::string changed = text;
+        std::size_t previous = letters.size();
+        for (int c = 0; c < changes; ++c) {
+            std::size_t index = pick.Next(letters.size());
+            if (index == previous)
+                index = (index + 1) % letters.size();
+            previous = index;
+            char& letter = changed[letters[index]];
+            letter =
+                static_cast<char>('A' + (letter - 'A' + 1 + static_cast<int>(pick.Next(15))) % 16);
+        }
+        const MailResult result = DecodeMail(changed);
+        FUZZ_CHECK(result.tally.decoded + result.tally.failed ==
+                   reference.tally.decoded + reference.tally.failed);
+        const bool plain =
+            result.tally.failed == reference.tally.failed && result.tally.suspect == 0;
+        if (plain && result.out != reference.out)
+            CheckRepacks(changed);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -183,5 +272,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LzwRoundTrip(input);
     LetterRoundTrip(input);
     MailRoundTrip(input);
+    MutatedMailRoundTrip(input);
     return 0;
 }

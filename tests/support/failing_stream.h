@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <streambuf>
+#include <string>
 
 class FailingStream : public CStream {
 public:
@@ -24,4 +26,20 @@ private:
     CStream& m_target;
     std::size_t m_limit;
     std::size_t m_done = 0;
+};
+
+// The same for a standard output stream: the first `limit` bytes are kept in
+// `Written()`, the rest fail, as a disk that fills up.
+class FailingStreamBuffer : public std::streambuf {
+public:
+    explicit FailingStreamBuffer(std::size_t limit) : m_limit(limit) {}
+    const std::string& Written() const { return m_written; }
+
+protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* data, std::streamsize count) override;
+
+private:
+    std::size_t m_limit;
+    std::string m_written;
 };

@@ -59,6 +59,19 @@ ToolRun RunTool(const std::string& program, const std::string& arguments,
     return CapturedRun(base, ExitCode(std::system(command.c_str())));
 }
 
+ToolRun RunToolInto(const std::string& program, const std::string& arguments,
+                    const std::string& outputTail, const std::filesystem::path& workDir) {
+    const auto base = workDir / "tool";
+    const std::string script = ShellQuoted(program) + " " + arguments + " 2>" +
+                               ShellQuoted(base.string() + ".err") + " " + outputTail +
+                               "; echo ${PIPESTATUS[0]} >" + ShellQuoted(base.string() + ".rc");
+    std::system(("bash -c " + ShellQuoted(script)).c_str());
+    ToolRun run;
+    run.status = RecordedExitCode(base);
+    run.err = ReadFileText(base.string() + ".err");
+    return run;
+}
+
 std::vector<ToolRun> RunOnEach(const std::string& command,
                                const std::vector<std::filesystem::path>& files,
                                const std::filesystem::path& workDir) {

@@ -21,6 +21,12 @@ std::string ShellQuoted(const std::string& text);
 ToolRun RunTool(const std::string& program, const std::string& arguments,
                 const std::filesystem::path& workDir, const std::filesystem::path& input = {});
 
+// The same with standard output sent where `outputTail` says, in shell words
+// (">/dev/full", "| head -c 100 >/dev/null"); `status` is the tool's own exit
+// code, not the pipeline's, and `out` stays empty.
+ToolRun RunToolInto(const std::string& program, const std::string& arguments,
+                    const std::string& outputTail, const std::filesystem::path& workDir);
+
 // Runs `command` (the tool with its arguments) once on each file, the file's
 // path added last, all from one shell: much faster than a shell for each.
 std::vector<ToolRun> RunOnEach(const std::string& command,

@@ -1,6 +1,7 @@
 #include "app/byte_stream.h"
 #include "app/cp1252.h"
 #include "app/preferences_file.h"
+#include "common/printable.h"
 #include "support/decode_fixtures.h"
 #include "support/file_io.h"
 #include "support/scratch_dir.h"
@@ -225,6 +226,127 @@ TEST(ZelvoDecode, FailsWhenABlockFailsButPrintsTheOthers) {
     EXPECT_EQ(Json::parse(run.out)["mode"], "order");
     EXPECT_NE(run.err.find(where + "truncated"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("missing.txt: cannot be read"), std::string::npos) << run.err;
+}
+
+// --- exit status and output -------------------------------------------------------
+
+// The three tools, each with what it needs to print something.
+struct OutputCase {
+    const char* name;
+    const char* program;
+    std::string (*arguments)(const ScratchDir& dir);
+};
+
+void WriteToolInputs(const ScratchDir& dir) {
+    WritePrefs(dir / "form.prefs", EveryField(false));
+    WriteCatalogFile(dir / "catalog.data");
+    std::string mails;
+    for (int i = 0; i < 300; ++i)
+        mails += SampleOrderText();
+    WriteFileText(dir / "mails.txt", mails);
+}
+
+const OutputCase kOutputCases[] = {
+    {"Decode", ZELVO_DECODE_EXE,
+     [](const ScratchDir& dir) { return ShellQuoted(dir / "mails.txt"); }},
+    {"CatalogDump", ZELVO_CATALOG_EXE,
+     [](const ScratchDir& dir) { return "dump " + ShellQuoted(dir / "catalog.data"); }},
+    {"Mail", ZELVO_MAIL_EXE,
+     [](const ScratchDir& dir) {
+         return "--prefs " + ShellQuoted(dir / "form.prefs") + " --catalog " +
+                ShellQuoted(dir / "catalog.data") + " --time 1700000000";
+     }},
+};
+
+class ToolOutput : public testing::TestWithParam<OutputCase> {};
+
+TEST_P(ToolOutput, AFullDiskIsExitThreeWithTheReason) {
+    const ScratchDir dir;
+    WriteToolInputs(dir);
+    const ToolRun run =
+        RunToolInto(GetParam().program, GetParam().arguments(dir), ">/dev/full", dir.Path());
+    EXPECT_EQ(run.status, 3) << run.err;
+    const std::string tool = std::filesystem::path(GetParam().program).filename().string();
+    EXPECT_EQ(run.err, tool + ": cannot write the output: No space left on device\n");
+}
+
+TEST_P(ToolOutput, AReaderThatStopsEarlyEndsItQuietly) {
+    const ScratchDir dir;
+    WriteToolInputs(dir);
+    const ToolRun run = RunToolInto(GetParam().program, GetParam().arguments(dir),
+                                    "| head -c 1 >/dev/null", dir.Path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_P(ToolOutput, AUsageErrorIsExitTwoNamedByTheTool) {
+    const ScratchDir dir;
+    const ToolRun run = RunTool(GetParam().program, "--no-such-option", dir.Path());
+    EXPECT_EQ(run.status, 2);
+    const std::string tool = std::filesystem::path(GetParam().program).filename().string();
+    EXPECT_EQ(run.err.rfind(tool + ": ", 0), 0u) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, ToolOutput, testing::ValuesIn(kOutputCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- messages are safe to print --------------------------------------------------
+
+struct PrintableCase {
+    const char* name;
+    std::string text;
+    std::string shown;
+};
+
+class PrintableMessage : public testing::TestWithParam<PrintableCase> {};
+
+TEST_P(PrintableMessage, EscapesControlCharacters) {
+    EXPECT_EQ(Printable(GetParam().text), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PrintableMessage,
+    testing::Values(
+        PrintableCase{"PlainText", "orders.mbox: message 2", "orders.mbox: message 2"},
+        PrintableCase{"Utf8Kept", "Caf\xC3\xA9 \xE2\x82\xAC", "Caf\xC3\xA9 \xE2\x82\xAC"},
+        PrintableCase{"EscapeSequence", "\x1B[2J\x1B]0;owned\x07", "\\x1B[2J\\x1B]0;owned\\x07"},
+        PrintableCase{"LineEndsAndTabs", "a\r\nb\tc", "a\\x0D\\x0Ab\\x09c"},
+        PrintableCase{"Delete", "a\x7F", "a\\x7F"},
+        PrintableCase{"C1ControlAsUtf8",
+                      "\xC2\x9B"
+                      "31m",
+                      "\\x9B"
+                      "31m"},
+        PrintableCase{"NoBreakSpaceKept", "\xC2\xA0", "\xC2\xA0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ZelvoDecode, AFileNameWithEscapesIsPrintedEscaped) {
+    const ScratchDir dir;
+    const std::string name = (dir / "\x1B[2Jorders.mbox").string();
+    const ToolRun run = RunTool(ZELVO_DECODE_EXE, ShellQuoted(name), dir.Path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "zelvo-decode: " + dir.Path().string() + "/\\x1B[2Jorders.mbox: cannot be read\n");
+}
+
+TEST(ZelvoDecode, StrictFailsASuspectOrderThatIsOtherwisePrinted) {
+    const ScratchDir dir;
+    FormData form = SampleOrder();
+    form.language = 7; // no page offers it; a damaged preferences file might
+    const auto catalog = SampleCatalog();
+    WriteFileText(dir / "mail.txt",
+                  BuildEmailText(kOrderClock, form, SampleHeader(), catalog.get()));
+    const ToolRun plain = RunTool(ZELVO_DECODE_EXE, ShellQuoted(dir / "mail.txt"), dir.Path());
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(Json::parse(plain.out)["suspect"],
+              Json::parse(R"(["language 7 is none the pages offer"])"));
+    EXPECT_NE(plain.err.find("printed as suspect: language 7"), std::string::npos) << plain.err;
+    const ToolRun strict =
+        RunTool(ZELVO_DECODE_EXE, "--strict " + ShellQuoted(dir / "mail.txt"), dir.Path());
+    EXPECT_EQ(strict.status, 1);
+    EXPECT_EQ(strict.out, "");
+    EXPECT_NE(strict.err.find("suspect: language 7"), std::string::npos) << strict.err;
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "app/atomic_file.h"
 #include "catalog/catalog_check.h"
 #include "catalog/catalog_json.h"
+#include "common/command_line.h"
+#include "common/printable.h"
+#include "common/tool_output.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -20,10 +23,10 @@
 
 namespace {
 
-constexpr int kFailed = 1;
+constexpr int kFailed = kExitFailed;
 
 int Report(const std::string& file, const std::string& message) {
-    std::cerr << "zelvo-catalog: " << file << ": " << message << "\n";
+    std::cerr << Printable("zelvo-catalog: " + file + ": " + message) << "\n";
     return kFailed;
 }
 
@@ -80,11 +83,12 @@ int Build(const std::string& input, const std::string& output) {
             return WriteCatalog(out, content.header, content.products.data(),
                                 content.products.size());
         });
+    // The file is the output: not written means exit 3.
     if (!written) {
-        std::cerr << "zelvo-catalog: " << written.message << "\n";
-        return kFailed;
+        std::cerr << Printable("zelvo-catalog: " + written.message) << "\n";
+        return kExitOutputLost;
     }
-    return 0;
+    return kExitDone;
 }
 
 int Dump(const std::string& input) {
@@ -94,14 +98,16 @@ int Dump(const std::string& input) {
         return Report(input, error);
     const CatalogCheck check = CheckCatalogBytes(bytes);
     for (const std::string& warning : check.warnings)
-        std::cerr << "zelvo-catalog: " << input << ": warning: " << warning << "\n";
+        std::cerr << Printable("zelvo-catalog: " + input + ": warning: " + warning) << "\n";
     if (!check.errors.empty()) {
         for (const std::string& problem : check.errors)
             Report(input, problem);
         return kFailed;
     }
-    std::cout << CatalogToJson(check.content).dump(2) << "\n";
-    return std::cout.good() ? 0 : kFailed;
+    CStandardOutput output;
+    std::ostream out(&output);
+    out << CatalogToJson(check.content).dump(2) << "\n";
+    return FinishOutput("zelvo-catalog", output, kExitDone);
 }
 
 } // namespace
@@ -122,7 +128,9 @@ int main(int argc, char** argv) {
     CLI::App* dump = app.add_subcommand("dump", "Print a catalogue file as catalogue JSON");
     dump->add_option("file", dumpInput, "The catalogue file to read")->required();
 
-    CLI11_PARSE(app, argc, argv);
+    if (const auto status = ParseCommandLine(app, "zelvo-catalog", argc, argv))
+        return *status;
+    PrepareStandardStreams();
     if (build->parsed())
         return Build(buildInput, buildOutput);
     return Dump(dumpInput);

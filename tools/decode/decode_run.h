@@ -2,28 +2,36 @@
 // The work of zelvo-decode on one input: every message, every block in it,
 // one JSON object per good block and one error line per bad one.
 
+#include "decode/letter_block.h"
 #include "decode/mail_message.h"
+#include "decode/text_encoding.h"
 
 #include <iosfwd>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
 struct DecodeTally {
     int decoded = 0;
     int failed = 0;
+    int suspect = 0;         // of the decoded ones, printed with "suspect"
+    bool outputLost = false; // a record could not be written; decoding stopped there
 };
 
 struct DecodeOptions {
     bool pretty = false;
+    bool strict = false; // a suspect record fails its block
 };
 
-// `name` names the input in error lines ("-" or a file name).
+// `name` names the input in error lines ("-" or a file name). Each record is
+// flushed as it is written; once `out` fails, nothing more is decoded.
 DecodeTally DecodeInput(std::string_view name, std::string_view content,
                         const DecodeOptions& options, std::ostream& out, std::ostream& errors);
 
-// The same for an input read in pieces of any size: every message is
-// decoded and printed as soon as it has arrived whole, so memory holds one
-// message, however large the mailbox.
+// The same for an input read in pieces of any size: every block is decoded
+// and printed as soon as it has arrived whole, so memory stays small however
+// large a message or the mailbox is.
 class CDecodeRun {
 public:
     CDecodeRun(std::string_view name, const DecodeOptions& options, std::ostream& out,
@@ -34,9 +42,17 @@ public:
     void Add(std::string_view piece);
     // Decodes the last message; the tally of the whole input.
     DecodeTally Finish();
+    bool OutputLost() const { return m_tally.outputLost; }
 
 private:
-    void DecodeMessage(const MailMessage& message);
+    void MessageLine(int index, TextLine&& line);
+    void MessageEnd(int index);
+    void DecodeBlock(const LetterBlock& block);
+    void Report(const LetterBlock& block, std::string_view what);
+
+    // The bytes as lines: a UTF-8 byte-order mark dropped, UTF-16 (known by
+    // its mark) turned into UTF-8 first.
+    void AddText(std::string_view piece);
 
     std::string m_name;
     const DecodeOptions m_options;
@@ -45,4 +61,11 @@ private:
     DecodeTally m_tally;
     CMailboxSplitter m_messages;
     CLineSplitter m_lines;
+    int m_index = 0; // of the message being read
+    std::optional<CMessageReader> m_message;
+    // The same block in the plain and the HTML part of one mail is one order.
+    std::set<std::string> m_seen;
+    std::string m_start; // the input's first bytes, until its mark is known
+    bool m_started = false;
+    std::optional<CUtf16Decoder> m_utf16;
 };

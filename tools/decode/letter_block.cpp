@@ -3,6 +3,7 @@
 #include "common/text_trim.h"
 
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -64,61 +65,113 @@ bool OpensBlock(const TextLine& line) {
     return line.text.find(kOpenMarker) != std::string::npos;
 }
 
-// After a fault: the index of the block's closing line, or of the line before
-// the next opening marker, so that a later block is still found.
-std::size_t SkipBlock(const TextLines& lines, std::size_t from) {
-    for (std::size_t i = from; i < lines.size(); ++i) {
-        if (i > from && OpensBlock(lines[i]))
-            return i - 1;
-        if (lines[i].text.find(kCloseMarker) != std::string::npos)
-            return i;
-    }
-    return lines.size() - 1;
+bool Closes(std::string_view text) {
+    return text.find(kCloseMarker) != std::string_view::npos;
 }
 
-// Reads one block from the text after its opening marker; returns the index
-// of the last line that belongs to it.
-std::size_t ReadBlock(const TextLines& lines, std::size_t first, std::size_t afterMarker,
-                      LetterBlock& block) {
-    std::string_view rest = std::string_view(lines[first].text).substr(afterMarker);
-    for (std::size_t i = first;;) {
-        const std::size_t close = rest.find(kCloseMarker);
-        if (!TakeLetters(rest.substr(0, close), lines[i].number, block))
-            return SkipBlock(lines, i);
-        if (close != std::string_view::npos)
-            return i;
-        if (++i == lines.size() || OpensBlock(lines[i])) {
-            block.fault = "the block has no closing line \"*******>>\"";
-            return i - 1;
-        }
-        rest = lines[i].text;
-    }
-}
-
+// A marker inside the readable lines (a name typed as the marker, the text
+// of a foreign language index) opens no block: it meets text or no letter at
+// all before the real marker, whose block reads whole.
 bool FalseMarker(const LetterBlock& block) {
     return !block.fault.empty() && (block.badLetter || block.letters.empty());
 }
 
 } // namespace
 
+CBlockFinder::CBlockFinder(BlockSink sink) : m_sink(std::move(sink)) {}
+
+void CBlockFinder::AddLine(const TextLine& line) {
+    const bool opens = OpensBlock(line);
+    if (m_justEnded) {
+        m_justEnded = false;
+        if (!opens)
+            EmitPending();
+    }
+    if (m_state != State::Outside) {
+        if (!opens) {
+            if (m_state == State::Reading)
+                Read(line.text, line);
+            else if (Closes(line.text))
+                EndBlock();
+            return;
+        }
+        // The next marker ends a block that has not closed.
+        if (m_state == State::Reading)
+            m_block.fault = "the block has no closing line \"*******>>\"";
+        EndBlock();
+        m_justEnded = false; // the block that opens here decides on it
+    }
+    if (opens)
+        Open(line, line.text.find(kOpenMarker));
+}
+
+void CBlockFinder::Finish() {
+    if (m_state == State::Reading)
+        m_block.fault = "the block has no closing line \"*******>>\"";
+    if (m_state != State::Outside)
+        EndBlock();
+    EmitPending();
+    m_justEnded = false;
+}
+
+void CBlockFinder::Open(const TextLine& line, std::size_t marker) {
+    m_block = LetterBlock{};
+    m_block.line = line.number;
+    m_state = State::Reading;
+    Read(std::string_view(line.text).substr(marker + kOpenMarker.size()), line);
+}
+
+void CBlockFinder::Read(std::string_view piece, const TextLine& line) {
+    if (line.cut) {
+        Fail(line, "line " + std::to_string(line.number) + " is longer than " +
+                       std::to_string(kLongestLine) + " bytes; the rest of it was not read");
+        return;
+    }
+    const std::size_t close = piece.find(kCloseMarker);
+    if (!TakeLetters(piece.substr(0, close), line.number, m_block)) {
+        Fail(line, m_block.fault);
+        return;
+    }
+    if (m_block.letters.size() > kMostLetters) {
+        m_block.letters.resize(kMostLetters);
+        Fail(line, "more than " + std::to_string(kMostLetters) +
+                       " letters, more than a payload can carry");
+        return;
+    }
+    if (close != std::string_view::npos)
+        EndBlock();
+}
+
+// The rest of the block is skipped up to its closing line, or to the next
+// marker, so that a later block is still found.
+void CBlockFinder::Fail(const TextLine& line, std::string fault) {
+    m_block.fault = std::move(fault);
+    m_state = State::Skipping;
+    if (Closes(line.text))
+        EndBlock();
+}
+
+void CBlockFinder::EndBlock() {
+    if (m_pending && !(m_block.fault.empty() && FalseMarker(*m_pending)))
+        m_sink(std::move(*m_pending));
+    m_pending = std::move(m_block);
+    m_block = LetterBlock{};
+    m_state = State::Outside;
+    m_justEnded = true;
+}
+
+void CBlockFinder::EmitPending() {
+    if (m_pending)
+        m_sink(std::move(*m_pending));
+    m_pending.reset();
+}
+
 std::vector<LetterBlock> FindLetterBlocks(const TextLines& lines) {
     std::vector<LetterBlock> blocks;
-    bool previousRanIntoMarker = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::size_t marker = lines[i].text.find(kOpenMarker);
-        if (marker == std::string::npos)
-            continue;
-        LetterBlock block;
-        block.line = lines[i].number;
-        i = ReadBlock(lines, i, marker + kOpenMarker.size(), block);
-        // A marker inside the readable lines (a name typed as the marker, the
-        // text of a foreign language index) opens no block: it meets text or
-        // no letter at all before the real marker, whose block reads whole.
-        if (previousRanIntoMarker && block.fault.empty() && FalseMarker(blocks.back()))
-            blocks.pop_back();
-        previousRanIntoMarker = i + 1 < lines.size() && OpensBlock(lines[i + 1]);
-        blocks.push_back(std::move(block));
-    }
+    CBlockFinder finder([&blocks](LetterBlock&& block) { blocks.push_back(std::move(block)); });
+    for (const TextLine& line : lines)
+        finder.AddLine(line);
+    finder.Finish();
     return blocks;
 }
 

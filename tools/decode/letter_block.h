@@ -9,7 +9,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct LetterBlock {
@@ -17,6 +20,38 @@ struct LetterBlock {
     std::string letters;    // the letters A to P in order, nothing else
     std::string fault;      // empty when the block was read whole
     bool badLetter = false; // the fault is a character that is no letter
+};
+
+// The most letters a block can carry: a 12-byte header and 65,535 packed
+// bytes, two letters each. The program's largest mail has about 11,000.
+constexpr std::size_t kMostLetters = 2 * (12 + 65535);
+
+// Finds the blocks in lines as they arrive; each block goes out once it is
+// known whole (a block that proves to be a false marker is dropped). Holds
+// one block's letters at most.
+class CBlockFinder {
+public:
+    using BlockSink = std::function<void(LetterBlock&&)>;
+
+    explicit CBlockFinder(BlockSink sink);
+    void AddLine(const TextLine& line);
+    // The end of the text: a block still open has no closing line.
+    void Finish();
+
+private:
+    enum class State { Outside, Reading, Skipping };
+
+    void Open(const TextLine& line, std::size_t marker);
+    void Read(std::string_view piece, const TextLine& line);
+    void Fail(const TextLine& line, std::string fault);
+    void EndBlock();
+    void EmitPending();
+
+    BlockSink m_sink;
+    State m_state = State::Outside;
+    LetterBlock m_block;
+    std::optional<LetterBlock> m_pending; // ended; a block opening on the next line may drop it
+    bool m_justEnded = false;
 };
 
 std::vector<LetterBlock> FindLetterBlocks(const TextLines& lines);

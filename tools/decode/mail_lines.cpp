@@ -22,12 +22,13 @@ void CLineSplitter::Add(std::string_view piece) {
     while (start < piece.size()) {
         const std::size_t end = piece.find_first_of("\r\n", start);
         if (end == std::string_view::npos) {
-            m_partial.append(piece.substr(start));
+            Append(piece.substr(start));
             return;
         }
-        m_partial.append(piece.substr(start, end - start));
-        m_sink({m_number++, std::move(m_partial)});
+        Append(piece.substr(start, end - start));
+        m_sink({m_number++, std::move(m_partial), m_cut});
         m_partial.clear();
+        m_cut = false;
         start = end + 1;
         if (piece[end] == '\r') {
             if (start == piece.size())
@@ -38,9 +39,17 @@ void CLineSplitter::Add(std::string_view piece) {
     }
 }
 
+void CLineSplitter::Append(std::string_view text) {
+    const std::size_t room = kLongestLine - m_partial.size();
+    if (text.size() > room)
+        m_cut = true;
+    m_partial.append(text.substr(0, room));
+}
+
 void CLineSplitter::Finish() {
     if (!m_partial.empty())
-        m_sink({m_number, std::move(m_partial)});
+        m_sink({m_number, std::move(m_partial), m_cut});
     m_partial.clear();
+    m_cut = false;
     m_afterCr = false;
 }

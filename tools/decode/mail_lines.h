@@ -8,9 +8,16 @@
 #include <string_view>
 #include <vector>
 
+// The longest line kept whole: 1 MiB. A customer's mail holds lines of 50
+// letters; even a letter block joined into one line holds at most 131,094
+// letters. Beyond it the rest of the line is dropped and the line is marked
+// cut, so that a block it belongs to fails instead of being misread.
+constexpr std::size_t kLongestLine = std::size_t{1} << 20;
+
 struct TextLine {
     std::size_t number = 0; // 1-based line of the input where the line starts
     std::string text;       // without its line end
+    bool cut = false;       // longer than kLongestLine: only its start is here
 };
 
 using TextLines = std::vector<TextLine>;
@@ -30,7 +37,10 @@ public:
 
 private:
     LineSink m_sink;
+    void Append(std::string_view text);
+
     std::string m_partial;
+    bool m_cut = false;
     std::size_t m_number;
     bool m_afterCr = false; // a CR ended the last piece: an LF opening the next one belongs to it
 };

@@ -1,7 +1,9 @@
 // zelvo-decode: reads the mails customers send (files, an mbox, or standard
 // input) and prints every order or registration in them as JSON.
 
-#include "common/binary_stdio.h"
+#include "common/command_line.h"
+#include "common/printable.h"
+#include "common/tool_output.h"
 #include "decode/decode_run.h"
 
 #include <CLI/CLI.hpp>
@@ -22,8 +24,8 @@ constexpr std::size_t kPieceSize = 1 << 16;
 
 // Decodes the whole input; false, with the reason, when it cannot be opened
 // or read.
-bool DecodeFile(const std::string& name, const DecodeOptions& options, DecodeTally& tally,
-                std::string& reason) {
+bool DecodeFile(const std::string& name, const DecodeOptions& options, std::ostream& out,
+                DecodeTally& tally, std::string& reason) {
     std::ifstream file;
     if (name != "-") {
         std::error_code status;
@@ -36,9 +38,10 @@ bool DecodeFile(const std::string& name, const DecodeOptions& options, DecodeTal
             return false;
     }
     std::istream& in = name == "-" ? std::cin : file;
-    CDecodeRun run(name, options, std::cout, std::cerr);
+    CDecodeRun run(name, options, out, std::cerr);
     std::vector<char> piece(kPieceSize);
-    while (in) {
+    // Once the output is lost there is no one to decode for.
+    while (in && !run.OutputLost()) {
         in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
         run.Add(std::string_view(piece.data(), static_cast<std::size_t>(in.gcount())));
     }
@@ -57,11 +60,16 @@ int main(int argc, char** argv) {
     DecodeOptions options;
     app.add_option("inputs", inputs, "mail files or mbox files; - or nothing reads standard input");
     app.add_flag("--pretty", options.pretty, "indent the JSON objects");
-    CLI11_PARSE(app, argc, argv);
+    app.add_flag("--strict", options.strict,
+                 "treat a suspect order (one the pages could not have made) as a failed block");
+    if (const auto status = ParseCommandLine(app, "zelvo-decode", argc, argv))
+        return *status;
     if (inputs.empty())
         inputs.push_back("-");
 
-    UseBinaryStdio();
+    PrepareStandardStreams();
+    CStandardOutput output;
+    std::ostream out(&output);
     DecodeTally total;
     bool inputFailed = false;
     for (const std::string& name : inputs) {
@@ -69,22 +77,25 @@ int main(int argc, char** argv) {
         std::string reason;
         bool read = false;
         try {
-            read = DecodeFile(name, options, tally, reason);
+            read = DecodeFile(name, options, out, tally, reason);
         } catch (const std::bad_alloc&) {
-            std::cerr << "zelvo-decode: " << name << ": out of memory\n";
+            std::cerr << Printable("zelvo-decode: " + name + ": out of memory") << '\n';
             inputFailed = true;
             continue;
         }
+        if (output.State() != OutputState::Open)
+            break;
         if (!read) {
-            std::cerr << "zelvo-decode: " << name << ": cannot be read" << reason << "\n";
+            std::cerr << Printable("zelvo-decode: " + name + ": cannot be read" + reason) << '\n';
             inputFailed = true;
             continue;
         }
         if (tally.decoded + tally.failed == 0)
-            std::cerr << "zelvo-decode: " << name << ": no order or registration found\n";
+            std::cerr << Printable("zelvo-decode: " + name + ": no order or registration found")
+                      << '\n';
         total.decoded += tally.decoded;
         total.failed += tally.failed;
     }
-    std::cout.flush();
-    return total.failed > 0 || inputFailed ? 1 : 0;
+    return FinishOutput("zelvo-decode", output,
+                        total.failed > 0 || inputFailed ? kExitFailed : kExitDone);
 }

@@ -91,6 +91,8 @@ std::string IsoTime(std::uint32_t seconds) {
 
 nlohmann::ordered_json PayloadToJson(const DecodedPayload& p) {
     Json json;
+    if (!p.suspect.empty())
+        json["suspect"] = p.suspect;
     json["mode"] = p.registrationLayout ? "registration" : "order";
     json["timeStamp"] = p.timeStamp;
     json["time"] = IsoTime(p.timeStamp);

@@ -2,6 +2,8 @@
 
 #include "app/byte_order.h"
 #include "common/lzw_decoder.h"
+#include "decode/record_rules.h"
+#include "payload/payload_pack.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -191,6 +193,36 @@ std::string CheckRecord(const PayloadHeader& header, std::span<const std::uint8_
     return {};
 }
 
+// The program packs a record one way only; a payload that differs from
+// that packing decodes by luck, whatever the byte sum says. The header's
+// other fields have been checked one by one before.
+std::string CheckPacking(std::span<const std::uint8_t> record,
+                         std::span<const std::uint8_t> scrambled) {
+    if (record.size() < kPayloadFixedSize)
+        return {}; // said when the record is split
+    const std::uint8_t key = scrambled[0];
+    const std::size_t reserved = offsetof(PayloadHeader, reserved);
+    if ((scrambled[reserved] ^ key) != 0 || (scrambled[reserved + 1] ^ key) != 0)
+        return "the header's reserved bytes are not zero";
+    const std::vector<std::uint8_t> ours = PackPayload(record, ReadBE32(record.data()));
+    const auto ourCodes = std::span<const std::uint8_t>(ours).subspan(kPayloadHeaderSize);
+    const auto theirCodes = scrambled.subspan(kPayloadHeaderSize);
+    const auto [at, unused] =
+        std::mismatch(ourCodes.begin(), ourCodes.end(), theirCodes.begin(), theirCodes.end());
+    if (at == ourCodes.end() && ourCodes.size() == theirCodes.size())
+        return {};
+    return "the code stream is not the one the program writes for this record (packing it "
+           "again differs at packed byte " +
+           std::to_string(at - ourCodes.begin()) + ")";
+}
+
+std::string Joined(const std::vector<std::string>& reasons) {
+    std::string text;
+    for (const std::string& reason : reasons)
+        text += (text.empty() ? "" : "; ") + reason;
+    return text;
+}
+
 } // namespace
 
 PayloadReadResult ReadPayload(std::span<const std::uint8_t> scrambled) {
@@ -228,6 +260,15 @@ PayloadReadResult ReadPayload(std::span<const std::uint8_t> scrambled) {
         result.fault = fault;
         return result;
     }
+    if (std::string fault = CheckPacking(record.bytes, scrambled); !fault.empty()) {
+        result.fault = fault;
+        return result;
+    }
     result.fault = SplitRecord(record.bytes, result.payload);
+    if (!result.fault.empty())
+        return result;
+    result.fault = Joined(ImpossibleFields(record.bytes, result.payload));
+    if (result.fault.empty())
+        result.payload.suspect = SuspectFields(result.payload);
     return result;
 }

@@ -83,114 +83,167 @@ bool IsBreakTag(std::string_view tag) {
     return false;
 }
 
-// Reads an HTML part line by line into the lines of its text.
-class CHtmlText {
-public:
-    explicit CHtmlText(std::size_t firstNumber) : m_number(firstNumber) {}
-
-    void AddLine(const TextLine& line) {
-        for (std::size_t i = 0; i < line.text.size(); ++i) {
-            const char c = line.text[i];
-            if (m_inTag)
-                AddToTag(c, line.number);
-            else if (c == '<')
-                OpenTag();
-            else if (c == '&')
-                i += AddEntityOrAmpersand(line.text, i);
-            else
-                m_current += c;
-        }
-        // A line end inside the source is a blank in HTML.
-        if (!m_inTag)
-            m_current += ' ';
-    }
-
-    TextLines Finish() {
-        if (!m_current.empty())
-            EndLine(m_number);
-        return std::move(m_out);
-    }
-
-private:
-    void EndLine(std::size_t nextNumber) {
-        m_out.push_back({m_number, m_current});
-        m_current.clear();
-        m_number = nextNumber;
-    }
-
-    void OpenTag() {
-        m_inTag = true;
-        m_tag.clear();
-    }
-
-    void AddToTag(char c, std::size_t lineNumber) {
-        if (c != '>') {
-            m_tag += c;
-            return;
-        }
-        m_inTag = false;
-        if (IsBreakTag(m_tag))
-            EndLine(lineNumber);
-    }
-
-    // The characters to skip after the "&" at `at`.
-    std::size_t AddEntityOrAmpersand(const std::string& text, std::size_t at) {
-        const std::size_t taken = TakeEntity(text, at, m_current);
-        if (taken > 0)
-            return taken - 1;
-        m_current += '&';
-        return 0;
-    }
-
-    TextLines m_out;
-    std::string m_current;
-    std::size_t m_number;
-    bool m_inTag = false;
-    std::string m_tag;
-};
+// A tag longer than this is no tag worth reading; the rest is dropped.
+constexpr std::size_t kLongestTag = 4096;
 
 } // namespace
 
+void CQuotedPrintableDecoder::AddLine(const TextLine& line) {
+    std::string_view text = TrimRight(line.text, IsSpaceOrTab);
+    const bool soft = !text.empty() && text.back() == '=';
+    if (soft)
+        text.remove_suffix(1);
+    if (!m_open) {
+        m_joined = TextLine{line.number, {}, false};
+        m_open = true;
+    }
+    const std::string decoded = DecodeQuotedPrintableLine(text);
+    const std::size_t room = kLongestLine - m_joined.text.size();
+    m_joined.cut = m_joined.cut || line.cut || decoded.size() > room;
+    m_joined.text.append(decoded, 0, room);
+    if (!soft)
+        Flush();
+}
+
+void CQuotedPrintableDecoder::Finish() {
+    if (m_open)
+        Flush();
+}
+
+void CQuotedPrintableDecoder::Flush() {
+    m_open = false;
+    if (m_joined.text.find_first_of("\r\n") == std::string::npos) {
+        m_sink(std::move(m_joined));
+        return;
+    }
+    for (TextLine& piece : SplitLines(m_joined.text, m_joined.number)) {
+        piece.number = m_joined.number;
+        piece.cut = m_joined.cut;
+        m_sink(std::move(piece));
+    }
+}
+
+void CBase64Decoder::AddLine(const TextLine& line) {
+    std::string bytes;
+    for (char c : line.text) {
+        if (c == '=') {
+            m_bits = 0;
+            m_count = 0;
+            continue;
+        }
+        const int value = Base64Value(c);
+        if (value < 0)
+            continue;
+        m_bits = (m_bits << 6) | static_cast<std::uint32_t>(value);
+        m_count += 6;
+        if (m_count >= 8) {
+            m_count -= 8;
+            bytes += static_cast<char>((m_bits >> m_count) & 0xFF);
+        }
+    }
+    m_sink(bytes);
+}
+
+void CHtmlText::AddLine(const TextLine& line) {
+    for (std::size_t i = 0; i < line.text.size(); ++i) {
+        const char c = line.text[i];
+        if (m_inTag)
+            AddToTag(c, line.number);
+        else if (c == '<')
+            OpenTag();
+        else if (c == '&')
+            i += AddEntityOrAmpersand(line.text, i);
+        else
+            Add(c);
+    }
+    m_cut = m_cut || line.cut;
+    // A line end inside the source is a blank in HTML.
+    if (!m_inTag)
+        Add(' ');
+}
+
+void CHtmlText::OpenTag() {
+    m_inTag = true;
+    m_tag.clear();
+}
+
+void CHtmlText::Finish() {
+    if (!m_current.empty())
+        EndLine(m_number);
+}
+
+void CHtmlText::Add(char c) {
+    if (m_current.size() < kLongestLine)
+        m_current += c;
+    else
+        m_cut = true;
+}
+
+void CHtmlText::EndLine(std::size_t nextNumber) {
+    m_sink({m_number, std::move(m_current), m_cut});
+    m_current.clear();
+    m_cut = false;
+    m_number = nextNumber;
+}
+
+void CHtmlText::AddToTag(char c, std::size_t lineNumber) {
+    if (c != '>') {
+        if (m_tag.size() < kLongestTag)
+            m_tag += c;
+        return;
+    }
+    m_inTag = false;
+    if (IsBreakTag(m_tag))
+        EndLine(lineNumber);
+}
+
+// The characters to skip after the "&" at `at`.
+std::size_t CHtmlText::AddEntityOrAmpersand(const std::string& text, std::size_t at) {
+    std::string entity;
+    const std::size_t taken = TakeEntity(text, at, entity);
+    if (taken > 0) {
+        for (char c : entity)
+            Add(c);
+        return taken - 1;
+    }
+    Add('&');
+    return 0;
+}
+
 TextLines DecodeQuotedPrintable(const TextLines& lines) {
     TextLines out;
-    bool continues = false;
-    for (const TextLine& line : lines) {
-        std::string_view text = TrimRight(line.text, IsSpaceOrTab);
-        const bool soft = !text.empty() && text.back() == '=';
-        if (soft)
-            text.remove_suffix(1);
-        if (continues)
-            out.back().text += DecodeQuotedPrintableLine(text);
-        else
-            out.push_back({line.number, DecodeQuotedPrintableLine(text)});
-        continues = soft;
-    }
+    CQuotedPrintableDecoder decoder([&out](TextLine&& line) { out.push_back(std::move(line)); });
+    for (const TextLine& line : lines)
+        decoder.AddLine(line);
+    decoder.Finish();
     return out;
 }
 
-TextLines DecodeBase64(const TextLines& lines) {
+std::string DecodeQuotedPrintableBytes(const TextLines& lines) {
     std::string bytes;
-    std::uint32_t bits = 0;
-    int count = 0;
-    for (const TextLine& line : lines) {
-        for (char c : line.text) {
-            const int value = Base64Value(c);
-            if (value < 0)
-                continue;
-            bits = (bits << 6) | static_cast<std::uint32_t>(value);
-            count += 6;
-            if (count >= 8) {
-                count -= 8;
-                bytes += static_cast<char>((bits >> count) & 0xFF);
-            }
-        }
-    }
-    return SplitLines(bytes, lines.empty() ? 1 : lines.front().number);
+    for (const TextLine& line : DecodeQuotedPrintable(lines))
+        bytes += line.text + "\r\n";
+    return bytes;
+}
+
+TextLines DecodeBase64(const TextLines& lines) {
+    return SplitLines(DecodeBase64Bytes(lines), lines.empty() ? 1 : lines.front().number);
+}
+
+std::string DecodeBase64Bytes(const TextLines& lines) {
+    std::string bytes;
+    CBase64Decoder decoder([&bytes](std::string_view piece) { bytes.append(piece); });
+    for (const TextLine& line : lines)
+        decoder.AddLine(line);
+    return bytes;
 }
 
 TextLines HtmlToText(const TextLines& lines) {
-    CHtmlText html(lines.empty() ? 1 : lines.front().number);
+    TextLines out;
+    CHtmlText html([&out](TextLine&& line) { out.push_back(std::move(line)); },
+                   lines.empty() ? 1 : lines.front().number);
     for (const TextLine& line : lines)
         html.AddLine(line);
-    return html.Finish();
+    html.Finish();
+    return out;
 }

@@ -4,7 +4,9 @@
 #include "app/cp1252.h"
 #include "app/form_data.h"
 #include "app/preferences_file.h"
-#include "common/binary_stdio.h"
+#include "common/command_line.h"
+#include "common/printable.h"
+#include "common/tool_output.h"
 #include "payload/email_text.h"
 #include "store/catalog_file.h"
 #include "store/record_list.h"
@@ -23,7 +25,7 @@ namespace {
 constexpr std::int64_t kLastClockValue = 0xFFFFFFFF;
 
 int Fail(const std::string& message) {
-    std::cerr << "zelvo-mail: " << message << '\n';
+    std::cerr << Printable("zelvo-mail: " + message) << '\n';
     return 1;
 }
 
@@ -46,7 +48,8 @@ int main(int argc, char** argv) {
     app.add_option("--catalog", catalogPath, "catalogue file (\"ZELVO On Line.data\")")->required();
     app.add_option("--time", time, "clock value in seconds since 1970 (UTC); default: now")
         ->check(CLI::Range(std::int64_t{0}, kLastClockValue));
-    CLI11_PARSE(app, argc, argv);
+    if (const auto status = ParseCommandLine(app, "zelvo-mail", argc, argv))
+        return *status;
 
     // The program ignores a missing or foreign file; a vendor testing a
     // catalogue wants to hear about it.
@@ -67,9 +70,9 @@ int main(int argc, char** argv) {
     const std::string text = BuildEmailText(clock, form, header, &catalog);
     if (text.empty())
         return Fail("out of memory while building the text");
-    UseBinaryStdio();
-    const std::string utf8 = Cp1252ToUtf8(text);
-    if (std::fwrite(utf8.data(), 1, utf8.size(), stdout) != utf8.size() || std::fflush(stdout) != 0)
-        return Fail("cannot write the text to standard output");
-    return 0;
+    PrepareStandardStreams();
+    CStandardOutput output;
+    std::ostream out(&output);
+    out << Cp1252ToUtf8(text);
+    return FinishOutput("zelvo-mail", output, kExitDone);
 }

@@ -1,4 +1,5 @@
 #include "decode/decode_run.h"
+#include "decode/letter_block.h"
 #include "support/decode_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,44 @@ std::string Base64(const std::string& bytes) {
             out += "\r\n";
     }
     return out + "\r\n";
+}
+
+// Each line encoded alone, padding and all, as some mailers write base64.
+std::string Base64PerLine(const std::string& text) {
+    std::string out;
+    for (const std::string& line : SplitCrLf(text)) {
+        std::string encoded = Base64(line + "\r\n");
+        out += Replace(encoded, "\r\n", "") + "\r\n";
+    }
+    return out;
+}
+
+// Quoted-printable whose encoder writes every line end as "=0D=0A" and
+// breaks the result wherever it likes, letters included.
+std::string QuotedPrintableLineEnds(const std::string& text) {
+    const std::string encoded = Replace(Replace(text, "=", "=3D"), "\r\n", "=0D=0A");
+    std::string body;
+    for (std::size_t at = 0; at < encoded.size();) {
+        std::size_t length = std::min<std::size_t>(37, encoded.size() - at);
+        // An escape is never split.
+        for (std::size_t back = 1; back <= 2 && back <= length; ++back)
+            if (encoded[at + length - back] == '=')
+                length -= back;
+        body += encoded.substr(at, length) + "=\r\n";
+        at += length;
+    }
+    return body;
+}
+
+std::string Utf16(const std::string& text, bool bigEndian, bool mark) {
+    std::string out = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    // Each byte as the code unit of the same value: the mail's texts are Latin-1.
+    for (unsigned char c : text) {
+        const std::string pair = {static_cast<char>(bigEndian ? 0 : c),
+                                  static_cast<char>(bigEndian ? c : 0)};
+        out += pair;
+    }
+    return out;
 }
 
 std::string Multipart(const std::string& type, const std::vector<std::string>& parts) {
@@ -236,6 +275,43 @@ INSTANTIATE_TEST_SUITE_P(
                                          QuotedPrintable(HtmlOf(t), false)});
                    },
                    1},
+        MangleCase{"Base64PaddedPerLine",
+                   [](const std::string& t) {
+                       return Multipart("multipart/mixed",
+                                        {"Content-Type: text/plain\r\n"
+                                         "Content-Transfer-Encoding: base64\r\n\r\n" +
+                                         Base64PerLine(t)});
+                   },
+                   1},
+        MangleCase{"QuotedPrintableLineEndsInsideTheLetters",
+                   [](const std::string& t) {
+                       return Multipart("multipart/mixed",
+                                        {"Content-Type: text/plain; charset=us-ascii\r\n"
+                                         "Content-Transfer-Encoding: quoted-printable\r\n\r\n" +
+                                         QuotedPrintableLineEnds(t)});
+                   },
+                   1},
+        MangleCase{"Utf16LittleEndianWithMark",
+                   [](const std::string& t) { return Utf16(t, false, true); }, 1},
+        MangleCase{"Utf16BigEndianWithMark",
+                   [](const std::string& t) { return Utf16(t, true, true); }, 1},
+        MangleCase{"Utf16Base64Part",
+                   [](const std::string& t) {
+                       return Multipart("multipart/mixed",
+                                        {"Content-Type: text/plain; charset=\"UTF-16\"\r\n"
+                                         "Content-Transfer-Encoding: base64\r\n\r\n" +
+                                         Base64(Utf16(t, false, true))});
+                   },
+                   1},
+        MangleCase{"Utf16LeBase64PartWithoutMark",
+                   [](const std::string& t) {
+                       return Multipart("multipart/mixed",
+                                        {"Content-Type: text/plain; charset=utf-16le\r\n"
+                                         "Content-Transfer-Encoding: base64\r\n\r\n" +
+                                         Base64(Utf16(t, false, false))});
+                   },
+                   1},
+        MangleCase{"Utf8ByteOrderMark", [](const std::string& t) { return "\xEF\xBB\xBF" + t; }, 1},
         MangleCase{"MarkerAsTheTitleLine",
                    [](const std::string& t) {
                        // A foreign language index makes the title read the marker.
@@ -256,6 +332,74 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A mailbox is still read message by message when something comes before
+// its first "From " line.
+class MailboxStart : public testing::TestWithParam<const char*> {};
+
+TEST_P(MailboxStart, DoesNotHideTheMailbox) {
+    std::string damaged = SampleOrderText();
+    damaged[damaged.find("{#ZVQ#}") + 12] = 'Z';
+    const Decoded decoded =
+        Decode(GetParam() + Mbox({SampleOrderText(), "No order here.\r\n", damaged}));
+    ASSERT_EQ(decoded.objects.size(), 1u);
+    EXPECT_EQ(decoded.objects[0]["source"]["message"], 1);
+    EXPECT_NE(decoded.errors.find("mail.txt: message 3: block at line "), std::string::npos)
+        << decoded.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, MailboxStart,
+                         testing::Values("\xEF\xBB\xBF", "\n", "\r\n\r\n\n", "\xEF\xBB\xBF\n\n"));
+
+// Beyond a cap a block fails with its reason, and the order after it is read.
+struct CapCase {
+    const char* name;
+    std::string block;
+    const char* fault;
+};
+
+class BeyondACap : public testing::TestWithParam<CapCase> {};
+
+TEST_P(BeyondACap, FailsTheBlockAndReadingGoesOn) {
+    const Decoded decoded = Decode(GetParam().block + SampleOrderText());
+    EXPECT_EQ(decoded.tally.failed, 1);
+    ASSERT_EQ(decoded.objects.size(), 1u);
+    EXPECT_EQ(decoded.objects[0]["address"]["city"], "Lyon");
+    EXPECT_NE(decoded.errors.find("mail.txt: block at line 1: "), std::string::npos)
+        << decoded.errors;
+    EXPECT_NE(decoded.errors.find(GetParam().fault), std::string::npos) << decoded.errors;
+}
+
+std::string LetterLines(std::size_t letters) {
+    std::string text;
+    for (std::size_t at = 0; at < letters; at += 50)
+        text += std::string(std::min<std::size_t>(50, letters - at), 'K') + "\r\n";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caps, BeyondACap,
+    testing::Values(CapCase{"MoreLettersThanAPayloadCarries",
+                            "{#ZVQ#}\r\n" + LetterLines(kMostLetters + 50) + "*******>>\r\n",
+                            "more than 131094 letters, more than a payload can carry"},
+                    CapCase{"ALineLongerThanOneMebibyte",
+                            "{#ZVQ#}" + std::string(kLongestLine + 10, 'A') + "\r\n*******>>\r\n",
+                            "line 1 is longer than 1048576 bytes"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DecodeMail, AnAttachmentIsNotSearched) {
+    const auto catalog = SampleCatalog();
+    const std::string other =
+        BuildEmailText(kOrderClock + 60, SampleOrder(), SampleHeader(), catalog.get());
+    const Decoded decoded =
+        Decode(Multipart("multipart/mixed", {"Content-Type: text/plain\r\n\r\n" + SampleOrderText(),
+                                             "Content-Type: application/octet-stream\r\n"
+                                             "Content-Transfer-Encoding: base64\r\n\r\n" +
+                                                 Base64(other)}));
+    EXPECT_EQ(decoded.errors, "");
+    ASSERT_EQ(decoded.objects.size(), 1u);
+    EXPECT_EQ(decoded.objects[0]["timeStamp"], kOrderClock);
+}
 
 TEST(DecodeMail, MboxErrorsNameTheMessage) {
     std::string damaged = SampleOrderText();
