@@ -70,6 +70,28 @@ enum class OwnTextId : int {
 
     // Handing the e-mail text to the mail program or a file.
     kHandOffFirst = 23000,
+    // The e-mail page's two buttons and their letters.
+    kOpenInMail,
+    kSaveToFile,
+    kLetterOpenInMail,
+    kLetterSaveToFile,
+    // The tip of the disabled mail button when the catalogue has no address.
+    kNoVendorAddress,
+    // The text was too long for the mail link: the message opens without it.
+    kPasteIntoMail,
+    // The desktop opened no mail program.
+    kMailNotOpened,
+    // The save dialog: its caption, the proposed name (%1: the date) and the
+    // kind of file.
+    kSaveCaption,
+    kSaveFileName,
+    kSaveFilter,
+    // The file could not be written; the reason follows on its own line.
+    kSaveFailed,
+    // Quit while the text would go with the clipboard, and its answers.
+    kQuitLosesText,
+    kQuitGoBack,
+    kQuitAnyway,
 };
 
 // The text in a language (0 English, 1 French, anything else English),

@@ -69,6 +69,8 @@ bool CWelcomeDlg::OnInitDialog() {
     m_vendorText = VendorText();
     UpdateData(false);
     LocaliseTexts();
+    // The customer may need the address in a mail program of their own.
+    MakeTextSelectable(kVendor);
     return true;
 }
 

@@ -23,6 +23,8 @@ constexpr ControlTemplate kControls[] = {
      7, 252, 340, 39},
     {ui::kIdOk, ControlKind::PushButton, "Continuer", 279, 293, 68, 14, ui::kDefaultButton},
     {ui::kIdCancel, ControlKind::PushButton, "Quitter", 205, 293, 68, 14},
+    {email_ids::kOpenInMail, ControlKind::PushButton, "Ouvrir la messagerie", 7, 293, 100, 14},
+    {email_ids::kSaveToFile, ControlKind::PushButton, "Enregistrer...", 111, 293, 80, 14},
 };
 
 } // namespace

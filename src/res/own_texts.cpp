@@ -92,6 +92,38 @@ constexpr OwnTextEntry kOwnTexts[] = {
     {OwnTextId::kLetterSave, "S", "E"},
 
     // Handing the e-mail text to the mail program or a file.
+    {OwnTextId::kOpenInMail, "Open in mail program", "Ouvrir la messagerie"},
+    {OwnTextId::kSaveToFile, "Save to file...", "Enregistrer..."},
+    {OwnTextId::kLetterOpenInMail, "M", "M"},
+    {OwnTextId::kLetterSaveToFile, "S", "E"},
+    {OwnTextId::kNoVendorAddress,
+     "The catalogue holds no e-mail address of the vendor: copy or save the text and send it "
+     "yourself.",
+     "Le catalogue ne contient pas l'adresse e-mail du vendeur : copiez ou enregistrez le texte et "
+     "envoyez-le vous-m\xEAme."},
+    {OwnTextId::kPasteIntoMail,
+     "The text is too long to be handed to the mail program: the new message holds the vendor's "
+     "address and the subject only. Paste the text into it (Ctrl+V): it is on the clipboard.",
+     "Le texte est trop long pour \xEAtre transmis \xE0 la messagerie : le nouveau message ne "
+     "contient que l'adresse du vendeur et le titre. Collez-y le texte (Ctrl+V) : il est dans le "
+     "presse-papier."},
+    {OwnTextId::kMailNotOpened,
+     "No mail program could be opened. The text is on the clipboard; you can also save it to a "
+     "file.",
+     "Aucune messagerie n'a pu \xEAtre ouverte. Le texte est dans le presse-papier ; vous pouvez "
+     "aussi l'enregistrer dans un fichier."},
+    {OwnTextId::kSaveCaption, "Save the e-mail text", "Enregistrer le texte de l'e-mail"},
+    {OwnTextId::kSaveFileName, "ZELVO order %1.txt", "Commande ZELVO %1.txt"},
+    {OwnTextId::kSaveFilter, "Text files (*.txt)", "Fichiers texte (*.txt)"},
+    {OwnTextId::kSaveFailed, "The e-mail text could not be saved.",
+     "Le texte de l'e-mail n'a pas pu \xEAtre enregistr\xE9."},
+    {OwnTextId::kQuitLosesText,
+     "The e-mail text is only on the clipboard, and the clipboard empties when ZELVO On-Line "
+     "ends. Save the text to a file before quitting?",
+     "Le texte de l'e-mail n'est que dans le presse-papier, qui se vide quand ZELVO On-Line se "
+     "termine. Enregistrer le texte dans un fichier avant de quitter ?"},
+    {OwnTextId::kQuitGoBack, "Go back", "Revenir"},
+    {OwnTextId::kQuitAnyway, "Quit anyway", "Quitter quand m\xEAme"},
 };
 
 const OwnTextEntry* FindOwnText(OwnTextId id) {

@@ -53,6 +53,11 @@ public:
     void FocusDlgItem(int id);
     // The control's name for assistive technology.
     void SetDlgItemName(int id, const std::string& name);
+    // The tip shown when the pointer rests on the control, enabled or not.
+    void SetDlgItemToolTip(int id, const std::string& text);
+    // A static text the mouse can select and copy (context menu), without
+    // taking a place in the Tab order.
+    void MakeTextSelectable(int id);
     // The static text `labelId` names the control `id` alone.
     void SetLabelFor(int labelId, int id);
     // Alt+`letter` presses the button: the first such letter of its text is

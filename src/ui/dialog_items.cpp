@@ -75,6 +75,18 @@ void CDialog::SetDlgItemName(int id, const std::string& name) {
         widget->setAccessibleName(ToQString(name));
 }
 
+void CDialog::SetDlgItemToolTip(int id, const std::string& text) {
+    if (QWidget* widget = GetDlgItem(id))
+        widget->setToolTip(ToQString(text));
+}
+
+void CDialog::MakeTextSelectable(int id) {
+    if (auto* label = qobject_cast<QLabel*>(GetDlgItem(id))) {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
 void CDialog::SetLabelFor(int labelId, int id) {
     auto* label = qobject_cast<QLabel*>(GetDlgItem(labelId));
     if (QWidget* widget = GetDlgItem(id); label && widget)

@@ -19,6 +19,38 @@ void ShowMessage(QWidget* parent, MessageKind kind, const QString& text, const Q
 void ShowMessage(QWidget* parent, MessageKind kind, const std::string& textCp1252,
                  const std::string& captionCp1252);
 
+// A question with the buttons `buttonsCp1252`, left to right; returns the
+// index of the button pressed, or `escape` when the box is closed without an
+// answer. An ending from outside asks nothing and returns `escape`.
+int AskQuestion(QWidget* parent, const std::string& textCp1252, const std::string& captionCp1252,
+                const std::vector<std::string>& buttonsCp1252, int defaultButton, int escape);
+
+struct RecordedQuestion {
+    QString text;
+    QString caption;
+    std::vector<QString> buttons;
+};
+
+// For tests: while an answerer exists, questions are recorded in it and
+// answered with `answer`; no box is shown.
+class QuestionAnswerer {
+public:
+    explicit QuestionAnswerer(int answer);
+    ~QuestionAnswerer();
+    QuestionAnswerer(const QuestionAnswerer&) = delete;
+    QuestionAnswerer& operator=(const QuestionAnswerer&) = delete;
+
+    const std::vector<RecordedQuestion>& Questions() const { return m_questions; }
+
+private:
+    friend int AskQuestion(QWidget*, const std::string&, const std::string&,
+                           const std::vector<std::string>&, int, int);
+
+    int m_answer;
+    std::vector<RecordedQuestion> m_questions;
+    QuestionAnswerer* m_previous;
+};
+
 struct RecordedMessage {
     MessageKind kind;
     QString text;

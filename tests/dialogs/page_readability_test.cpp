@@ -5,6 +5,7 @@
 #include "app/form_data.h"
 #include "dialogs/order_dlg.h"
 #include "dialogs/welcome_dlg.h"
+#include "payload/page/email_dlg.h"
 #include "store/catalog_file.h"
 #include "support/page_test_support.h"
 #include "ui/contrast.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QPalette>
+#include <QPushButton>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -212,6 +214,35 @@ TEST_P(LongestTexts, TheWelcomePageShowsVendorLinesWithoutBlanksWholeOrShortened
         CWelcomeDlg page;
         page_test::RunPage<CWelcomeDlg>(page, [](CWelcomeDlg& shown) {
             ExpectWholeOrShortened(shown);
+            ExpectNoOverlap(shown);
+        });
+    }
+}
+
+// Every button's text fits it whole, with the margins its style asks for.
+void ExpectButtonsWhole(const QWidget& page) {
+    for (const auto* button : page.findChildren<QPushButton*>()) {
+        if (!button->isVisible())
+            continue;
+        EXPECT_LE(button->sizeHint().width(), button->width())
+            << button->objectName().toStdString() << " " << button->text().toStdString();
+        EXPECT_LE(button->sizeHint().height(), button->height() + 1)
+            << button->objectName().toStdString();
+    }
+}
+
+TEST_P(LongestTexts, TheEmailPageShowsItsButtonsAndTextsWholeAndNoControlCoversAnother) {
+    ScopedLook look(QApplication::palette(), GetParam().scale);
+    page_test::ScopedCatalog catalog({{.productId = 1, .name = kLongName}});
+    SetPStr(g_catalogHeader.vendorEmail, "orders@zelvo.example", 255);
+    g_form.productIndex[0] = 1;
+    g_form.quantity[0] = 1;
+    for (int language : {0, 1}) {
+        g_form.language = language;
+        CEmailDlg page;
+        page_test::RunPage<CEmailDlg>(page, [](CEmailDlg& shown) {
+            ExpectWholeOrShortened(shown);
+            ExpectButtonsWhole(shown);
             ExpectNoOverlap(shown);
         });
     }

@@ -97,6 +97,19 @@ TEST_F(WelcomePage, FirstStartShowsEnglishWithItsBanner) {
     });
 }
 
+TEST_F(WelcomePage, VendorAddressIsSelectableWithoutJoiningTheTabOrder) {
+    SetPStr(g_catalogHeader.vendorEmail, "orders@zelvo.example", 255);
+    CWelcomeDlg page;
+    page_test::RunPage<CWelcomeDlg>(page, [](CWelcomeDlg& p) {
+        auto* vendor = qobject_cast<QLabel*>(p.GetDlgItem(1009));
+        ASSERT_NE(vendor, nullptr);
+        EXPECT_TRUE(vendor->textInteractionFlags() & Qt::TextSelectableByMouse);
+        EXPECT_EQ(vendor->focusPolicy(), Qt::NoFocus);
+        vendor->setSelection(0, static_cast<int>(vendor->text().size()));
+        EXPECT_TRUE(vendor->selectedText().contains(QStringLiteral("orders@zelvo.example")));
+    });
+}
+
 TEST_F(WelcomePage, FrenchClickSwitchesEveryTextAndTheBannerAtOnce) {
     CWelcomeDlg page;
     const int code = page_test::RunPage<CWelcomeDlg>(page, [](CWelcomeDlg& p) {

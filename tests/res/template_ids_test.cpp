@@ -51,7 +51,7 @@ const TemplateIds kTemplates[] = {
     {"Registration", &kRegisterTemplate, 137, {-1,   1021, 1096, 1102, 1044, 1045, 1046,
                                                1047, 1048, 1049, 1050, 1051, 1052, 1054,
                                                1103, 1053, 1017, 2,    1012, 1013}},
-    {"Email", &kEmailTemplate, 139, {-1, 1021, 1090, 1009, 1, 2}},
+    {"Email", &kEmailTemplate, 139, {-1, 1021, 1090, 1009, 1, 2, 2101, 2102}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, TemplateIdTable, testing::ValuesIn(kTemplates),
