@@ -31,6 +31,8 @@ std::string PStrText(const std::uint8_t* field, std::size_t fieldSize) {
 
 void SetPStr(std::uint8_t* destination, std::string_view text, int maximum) {
     const std::size_t count = std::min<std::size_t>(text.size(), static_cast<std::size_t>(maximum));
-    std::memcpy(destination + 1, text.data(), count);
+    // An empty view may hold no pointer at all, which memcpy must not get.
+    if (count != 0)
+        std::memcpy(destination + 1, text.data(), count);
     destination[0] = static_cast<std::uint8_t>(count);
 }

@@ -4,7 +4,6 @@
 #include "app/pstring.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -27,8 +26,8 @@ ProductRecord MakeProductRecord(const ProductValues& values) {
 CatalogHeader MakeCatalogHeader(const CatalogHeaderValues& values) {
     CatalogHeader header{};
     WriteBE32(header.dataVersion, static_cast<std::uint32_t>(values.dataVersion));
-    std::memcpy(header.vendorCode, values.vendorCode.data(),
-                std::min(values.vendorCode.size(), sizeof header.vendorCode));
+    std::copy_n(values.vendorCode.begin(),
+                std::min(values.vendorCode.size(), sizeof header.vendorCode), header.vendorCode);
     WriteBE16(header.auxWord, values.auxWord);
     SetText(header.currency, values.currency);
     WriteBE32(header.fees, values.fees);
