@@ -98,20 +98,10 @@ std::unique_ptr<CRecordList> RandomCatalog(Random& random, int products) {
     return list;
 }
 
-struct Decoded {
-    DecodeTally tally;
-    std::string out;
-    std::string errors;
-};
+using Decoded = DecodedText;
 
 Decoded Decode(const std::string& text) {
-    std::ostringstream out;
-    std::ostringstream errors;
-    Decoded decoded;
-    decoded.tally = DecodeInput("mail", text, DecodeOptions{}, out, errors);
-    decoded.out = out.str();
-    decoded.errors = errors.str();
-    return decoded;
+    return DecodeText("mail", text);
 }
 
 // The fields of two objects that differ, as "address.city", "lines", ...

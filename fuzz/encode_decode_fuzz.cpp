@@ -183,18 +183,8 @@ void MailRoundTrip(std::span<const std::uint8_t> input) {
     CheckPayload(read.payload, in);
 }
 
-struct MailResult {
-    DecodeTally tally;
-    std::string out;
-};
-
-MailResult DecodeMail(const std::string& text) {
-    std::ostringstream out;
-    std::ostringstream errors;
-    MailResult result;
-    result.tally = DecodeInput("mail", text, DecodeOptions{}, out, errors);
-    result.out = out.str();
-    return result;
+DecodedText DecodeMail(const std::string& text) {
+    return DecodeText("mail", text);
 }
 
 // A small generator seeded by the input, so a replayed input changes the
@@ -233,7 +223,7 @@ void CheckRepacks(const std::string& text) {
 void MutatedMailRoundTrip(std::span<const std::uint8_t> input) {
     const MailInput in = ReadMailInput(input);
     const std::string text = BuildEmailText(in.clock, in.form, in.header, nullptr);
-    const MailResult reference = DecodeMail(text);
+    const DecodedText reference = DecodeMail(text);
     const std::size_t first = text.rfind("{#ZVQ#}\r\n") + 9;
     const std::size_t end = text.rfind("*******>>");
     std::vector<std::size_t> letters;
@@ -255,7 +245,7 @@ void MutatedMailRoundTrip(std::span<const std::uint8_t> input) {
             letter =
                 static_cast<char>('A' + (letter - 'A' + 1 + static_cast<int>(pick.Next(15))) % 16);
         }
-        const MailResult result = DecodeMail(changed);
+        const DecodedText result = DecodeMail(changed);
         FUZZ_CHECK(result.tally.decoded + result.tally.failed ==
                    reference.tally.decoded + reference.tally.failed);
         const bool plain =

@@ -19,6 +19,9 @@ bool IsCp1252Representable(char32_t codePoint);
 
 std::string Cp1252ToUtf8(std::string_view text);
 
+// Appends a code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t codePoint);
+
 // Malformed UTF-8 sequences and characters Windows-1252 lacks become '?'.
 std::string Utf8ToCp1252(std::string_view text);
 

@@ -361,20 +361,10 @@ TEST(DamagedPreferencesFile, AFolderOrAnEmptyFileInTheFilesPlaceLoadsNothing) {
 
 // --- mails -------------------------------------------------------------------------
 
-struct Decoded {
-    DecodeTally tally;
-    std::string out;
-    std::string errors;
-};
+using Decoded = DecodedText;
 
 Decoded Decode(const std::string& text) {
-    std::ostringstream out;
-    std::ostringstream errors;
-    Decoded decoded;
-    decoded.tally = DecodeInput("mail", text, DecodeOptions{}, out, errors);
-    decoded.out = out.str();
-    decoded.errors = errors.str();
-    return decoded;
+    return DecodeText("mail", text);
 }
 
 std::string SampleMail() {

@@ -8,6 +8,7 @@
 
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <utility>
 
 namespace {
@@ -59,6 +60,17 @@ DecodeTally DecodeInput(std::string_view name, std::string_view content,
     CDecodeRun run(name, options, out, errors);
     run.Add(content);
     return run.Finish();
+}
+
+DecodedText DecodeText(std::string_view name, std::string_view content,
+                       const DecodeOptions& options) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    DecodedText decoded;
+    decoded.tally = DecodeInput(name, content, options, out, errors);
+    decoded.out = out.str();
+    decoded.errors = errors.str();
+    return decoded;
 }
 
 CDecodeRun::CDecodeRun(std::string_view name, const DecodeOptions& options, std::ostream& out,

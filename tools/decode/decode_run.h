@@ -29,6 +29,15 @@ struct DecodeOptions {
 DecodeTally DecodeInput(std::string_view name, std::string_view content,
                         const DecodeOptions& options, std::ostream& out, std::ostream& errors);
 
+// The records and the messages of a whole input held in memory, as text.
+struct DecodedText {
+    DecodeTally tally;
+    std::string out;
+    std::string errors;
+};
+DecodedText DecodeText(std::string_view name, std::string_view content,
+                       const DecodeOptions& options = {});
+
 // The same for an input read in pieces of any size: every block is decoded
 // and printed as soon as it has arrived whole, so memory stays small however
 // large a message or the mailbox is.

@@ -1,26 +1,9 @@
 #include "decode/text_encoding.h"
 
+#include "app/cp1252.h"
 #include "decode/text_case.h"
 
 namespace {
-
-void AppendUtf8(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 constexpr char32_t kReplacement = 0xFFFD;
 
@@ -45,19 +28,18 @@ ByteOrder GuessOrder(std::string_view bytes) {
 void CUtf16Decoder::Unit(std::uint16_t unit, std::string& out) {
     if (m_high != 0) {
         if (IsLow(unit)) {
-            AppendUtf8(
-                static_cast<char32_t>(0x10000 + ((m_high - 0xD800u) << 10) + (unit - 0xDC00u)),
-                out);
+            AppendUtf8(out, static_cast<char32_t>(0x10000 + ((m_high - 0xD800u) << 10) +
+                                                  (unit - 0xDC00u)));
             m_high = 0;
             return;
         }
-        AppendUtf8(kReplacement, out);
+        AppendUtf8(out, kReplacement);
         m_high = 0;
     }
     if (IsHigh(unit))
         m_high = unit;
     else
-        AppendUtf8(IsLow(unit) ? kReplacement : char32_t{unit}, out);
+        AppendUtf8(out, IsLow(unit) ? kReplacement : char32_t{unit});
 }
 
 std::string CUtf16Decoder::Add(std::string_view piece) {

@@ -21,14 +21,13 @@ struct Decoded {
 };
 
 Decoded Decode(const std::string& text) {
-    std::ostringstream out;
-    std::ostringstream errors;
+    const DecodedText run = DecodeText("mail.txt", text, {});
     Decoded decoded;
-    decoded.tally = DecodeInput("mail.txt", text, {}, out, errors);
-    std::istringstream lines(out.str());
+    decoded.tally = run.tally;
+    std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);)
         decoded.objects.push_back(Json::parse(line));
-    decoded.errors = errors.str();
+    decoded.errors = run.errors;
     return decoded;
 }
 
