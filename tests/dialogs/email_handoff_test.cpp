@@ -8,6 +8,7 @@
 #include "app/own_texts.h"
 #include "decode/decode_run.h"
 #include "payload/page/email_dlg.h"
+#include "support/file_io.h"
 #include "support/page_test_support.h"
 #include "support/percent_decode.h"
 #include "support/scratch_dir.h"
@@ -61,11 +62,6 @@ DecodeTally Decode(const std::string& utf8, std::string* errorText = nullptr) {
     if (errorText)
         *errorText = errors.str();
     return tally;
-}
-
-std::string ReadWhole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class EmailHandOff : public testing::Test {
@@ -194,7 +190,7 @@ TEST_P(SavedFile, IsTheTextAsUtf8WithCrLfAndDecodes) {
     CEmailDlg page;
     page_test::RunPage<CEmailDlg>(page, [](CEmailDlg& p) { Click(p, kSaveToFile); });
 
-    const std::string saved = ReadWhole(target);
+    const std::string saved = ReadFileText(target);
     EXPECT_EQ(saved, Cp1252ToUtf8(page.Text()));
     EXPECT_NE(saved.find("\r\n{#ZVQ#}\r\n"), std::string::npos);
     std::string errors;
@@ -343,7 +339,7 @@ TEST_F(EmailHandOff, SaveFromTheQuestionSavesThenQuits) {
     CEmailDlg page;
     EXPECT_EQ(page_test::RunPage<CEmailDlg>(page, [](CEmailDlg& p) { Click(p, ui::kIdCancel); }),
               2);
-    EXPECT_EQ(ReadWhole(target), Cp1252ToUtf8(page.Text()));
+    EXPECT_EQ(ReadFileText(target), Cp1252ToUtf8(page.Text()));
 }
 
 TEST_F(EmailHandOff, SaveFromTheQuestionCancelledStaysOnThePage) {
