@@ -203,10 +203,14 @@ TEST(ZelvoDecode, ReadsStandardInputAndSeveralFiles) {
                 dir.Path());
     EXPECT_EQ(both.status, 0) << both.err;
     std::istringstream lines(both.out);
-    int objects = 0;
-    for (std::string line; std::getline(lines, line); ++objects)
-        EXPECT_EQ(Json::parse(line)["address"]["city"], "Lyon");
-    EXPECT_EQ(objects, 2);
+    std::vector<Json> objects;
+    for (std::string line; std::getline(lines, line);)
+        objects.push_back(Json::parse(line));
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]["address"]["city"], "Lyon");
+    // The same order in the second file is known again.
+    EXPECT_EQ(objects[1]["duplicateOf"]["input"], (dir / "a.txt").string());
+    EXPECT_EQ(objects[1]["source"]["input"], (dir / "b.txt").string());
 }
 
 TEST(ZelvoDecode, FailsWhenABlockFailsButPrintsTheOthers) {
@@ -240,9 +244,11 @@ struct OutputCase {
 void WriteToolInputs(const ScratchDir& dir) {
     WritePrefs(dir / "form.prefs", EveryField(false));
     WriteCatalogFile(dir / "catalog.data");
+    // Orders of different times: the same order again would be a short duplicate line.
+    const auto catalog = SampleCatalog();
     std::string mails;
-    for (int i = 0; i < 300; ++i)
-        mails += SampleOrderText();
+    for (std::uint32_t i = 0; i < 300; ++i)
+        mails += BuildEmailText(kOrderClock + i, SampleOrder(), SampleHeader(), catalog.get());
     WriteFileText(dir / "mails.txt", mails);
 }
 
@@ -326,8 +332,10 @@ TEST(ZelvoDecode, AFileNameWithEscapesIsPrintedEscaped) {
     const std::string name = (dir / "\x1B[2Jorders.mbox").string();
     const ToolRun run = RunTool(ZELVO_DECODE_EXE, ShellQuoted(name), dir.Path());
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err,
-              "zelvo-decode: " + dir.Path().string() + "/\\x1B[2Jorders.mbox: cannot be read\n");
+    EXPECT_EQ(run.err, "zelvo-decode: " + dir.Path().string() +
+                           "/\\x1B[2Jorders.mbox: cannot be read\n"
+                           "zelvo-decode: 0 orders, 0 registrations, 0 duplicates, 0 suspect "
+                           "records, 0 failed blocks, 0 of 1 input read\n");
 }
 
 TEST(ZelvoDecode, StrictFailsASuspectOrderThatIsOtherwisePrinted) {

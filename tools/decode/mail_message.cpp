@@ -1,6 +1,7 @@
 #include "decode/mail_message.h"
 
 #include "common/text_trim.h"
+#include "decode/mail_headers.h"
 #include "decode/text_case.h"
 #include "decode/text_encoding.h"
 #include "decode/transfer_decoders.h"
@@ -28,19 +29,6 @@ bool IsMboxSeparator(const TextLine& line) {
 
 bool IsEmpty(const TextLine& line) {
     return line.text.empty();
-}
-
-// "Name: value", the name made of printable characters without blanks.
-bool IsHeaderLine(std::string_view text) {
-    const std::size_t colon = text.find(':');
-    if (colon == 0 || colon == std::string_view::npos)
-        return false;
-    for (std::size_t i = 0; i < colon; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c <= ' ' || c >= 127)
-            return false;
-    }
-    return true;
 }
 
 // Blanks and line ends, as std::isspace counts them.

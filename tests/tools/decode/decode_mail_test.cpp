@@ -219,9 +219,9 @@ TEST_P(MangledMail, StillGivesTheOrder) {
     // The same order again (a reply quoting it) is named as a duplicate of the first.
     const Json& first = decoded.objects[0]["source"];
     for (std::size_t i = 1; i < decoded.objects.size(); ++i)
-        EXPECT_EQ(decoded.objects[i]["duplicateOf"],
-                  Json({{"input", first["input"]}, {"line", first["line"]},
-                        {"message", first["message"]}}));
+        EXPECT_EQ(decoded.objects[i]["duplicateOf"], Json({{"input", first["input"]},
+                                                           {"line", first["line"]},
+                                                           {"message", first["message"]}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
