@@ -6,6 +6,7 @@
 //   zelvo-bench-inputs catalog COUNT FILE
 //   zelvo-bench-inputs mbox COUNT FILE
 //   zelvo-bench-inputs attachments MEGABYTES FILE
+//   zelvo-bench-inputs mail-catalog FILE   (the catalogue the mails were made with)
 
 #include "app/byte_order.h"
 #include "app/byte_stream.h"
@@ -49,19 +50,24 @@ template <std::size_t N> const char* Pick(const char* const (&list)[N], std::uin
 }
 
 // The sample catalogue's shape: a few products, one of them a package.
-std::unique_ptr<CRecordList> MailCatalog() {
-    auto catalog = std::make_unique<CRecordList>(Fixed, kProductRecordSize);
+std::vector<ProductRecord> MailProducts() {
     const char* const names[] = {"Pivert Agenda 3", "Carnet d'adresses Pivert",
                                  "Pivert Compta Facile", "Mise \xE0 jour Compta Facile",
                                  "Coffret Pivert (CD-ROM et manuels)"};
     const std::uint32_t prices[] = {2900, 1999, 4950, 2490, 1500};
-    for (std::uint32_t k = 0; k < 5; ++k) {
-        const ProductRecord product = MakeProductRecord({.productId = 101 + 100 * k,
-                                                         .unitPrice = prices[k],
-                                                         .isPackage = k == 4,
-                                                         .name = names[k]});
+    std::vector<ProductRecord> products;
+    for (std::uint32_t k = 0; k < 5; ++k)
+        products.push_back(MakeProductRecord({.productId = 101 + 100 * k,
+                                              .unitPrice = prices[k],
+                                              .isPackage = k == 4,
+                                              .name = names[k]}));
+    return products;
+}
+
+std::unique_ptr<CRecordList> MailCatalog() {
+    auto catalog = std::make_unique<CRecordList>(Fixed, kProductRecordSize);
+    for (const ProductRecord& product : MailProducts())
         catalog->AddRecord(&product, kProductRecordSize);
-    }
     return catalog;
 }
 
@@ -304,11 +310,22 @@ int WriteAttachmentMbox(std::size_t megabytes, const char* path) {
     return file.Close() ? 0 : 1;
 }
 
+int WriteMailCatalog(const char* path) {
+    const std::vector<ProductRecord> products = MailProducts();
+    CFileStream file;
+    return file.CreateForWrite(path) &&
+                   WriteCatalog(file, MailHeader(), products.data(), products.size()) &&
+                   file.Close()
+               ? 0
+               : 1;
+}
+
 int Usage() {
     std::fprintf(stderr, "usage: zelvo-bench-inputs prefs FILE\n"
                          "       zelvo-bench-inputs catalog COUNT FILE\n"
                          "       zelvo-bench-inputs mbox COUNT FILE\n"
-                         "       zelvo-bench-inputs attachments MEGABYTES FILE\n");
+                         "       zelvo-bench-inputs attachments MEGABYTES FILE\n"
+                         "       zelvo-bench-inputs mail-catalog FILE\n");
     return 2;
 }
 
@@ -317,6 +334,8 @@ int Usage() {
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "prefs") == 0)
         return WritePrefs(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "mail-catalog") == 0)
+        return WriteMailCatalog(argv[2]);
     if (argc != 4)
         return Usage();
     const unsigned long count = std::strtoul(argv[2], nullptr, 10);

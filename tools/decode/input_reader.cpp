@@ -11,7 +11,7 @@
 namespace {
 
 // Pieces of this size are read and decoded in turn.
-constexpr std::size_t kPieceSize = 1 << 16;
+constexpr std::size_t kPieceSize = 1 << 18;
 
 std::uint64_t SizeOf(const std::string& name) {
     std::error_code error;
