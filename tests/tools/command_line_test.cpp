@@ -175,4 +175,25 @@ TEST(ZelvoCatalog, BuildsAndDumpsThroughStandardStreams) {
     EXPECT_EQ(dump.out, ReadFileText(dir / "sample.json"));
 }
 
+// What --version prints is output like any other: checked when written.
+struct NamedTool {
+    const char* name;
+    const char* program;
+};
+
+class VersionOutput : public testing::TestWithParam<NamedTool> {};
+
+TEST_P(VersionOutput, OnAFullDiskIsExitThreeWithTheReason) {
+    const ScratchDir dir;
+    const ToolRun run = RunToolInto(GetParam().program, "--version", ">/dev/full", dir.Path());
+    EXPECT_EQ(run.status, 3);
+    const std::string tool = std::filesystem::path(GetParam().program).filename().string();
+    EXPECT_EQ(run.err, tool + ": cannot write the output: No space left on device\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, VersionOutput,
+                         testing::Values(NamedTool{"Catalog", kCatalog},
+                                         NamedTool{"Decode", kDecode}, NamedTool{"Mail", kMail}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

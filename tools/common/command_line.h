@@ -43,13 +43,21 @@ inline CLI::Validator WholeNumber(std::int64_t lowest, std::int64_t highest) {
         "[" + range + "]");
 }
 
-// Prints what --help or --version asked for; 3 when it could not be written.
+// Prints what --help or --version asked for; 3 when it could not be written,
+// 0 when the reader went away, as for any output of the tools.
 inline int AnswerRequest(CLI::App& app, const char* tool, const CLI::ParseError& request) {
-    app.exit(request);
+    PrepareStandardStreams();
     errno = 0;
+    app.exit(request);
     if (std::cout.flush())
         return kExitDone;
-    std::cerr << tool << ": cannot write the output: " << std::strerror(errno) << '\n';
+    const int error = errno;
+#ifdef EPIPE
+    if (error == EPIPE)
+        return kExitDone;
+#endif
+    std::cerr << tool << ": cannot write the output: "
+              << (error != 0 ? std::strerror(error) : "write error") << '\n';
     return kExitOutputLost;
 }
 
