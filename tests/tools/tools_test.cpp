@@ -184,7 +184,8 @@ TEST(ZelvoMail, RefusesMissingAndForeignFiles) {
     };
     ToolRun missing = run("none.prefs", "catalog.data");
     EXPECT_NE(missing.status, 0);
-    EXPECT_NE(missing.err.find("none.prefs: no such file"), std::string::npos);
+    EXPECT_NE(missing.err.find("none.prefs: cannot open the file: No such file or directory"),
+              std::string::npos);
     ToolRun foreign = run("form.prefs", "foreign");
     EXPECT_NE(foreign.status, 0);
     EXPECT_NE(foreign.err.find("foreign: not a catalogue file"), std::string::npos);
@@ -326,8 +327,8 @@ TEST(ZelvoDecode, AFileNameWithEscapesIsPrintedEscaped) {
     const std::string name = (dir / "\x1B[2Jorders.mbox").string();
     const ToolRun run = RunTool(ZELVO_DECODE_EXE, ShellQuoted(name), dir.Path());
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err,
-              "zelvo-decode: " + dir.Path().string() + "/\\x1B[2Jorders.mbox: cannot be read\n");
+    EXPECT_EQ(run.err, "zelvo-decode: " + dir.Path().string() +
+                           "/\\x1B[2Jorders.mbox: cannot be read: No such file or directory\n");
 }
 
 TEST(ZelvoDecode, StrictFailsASuspectOrderThatIsOtherwisePrinted) {

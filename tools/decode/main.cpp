@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -33,9 +34,12 @@ bool DecodeFile(const std::string& name, const DecodeOptions& options, std::ostr
             reason = " (a folder, not a file)";
             return false;
         }
+        errno = 0;
         file.open(name, std::ios::binary);
-        if (!file)
+        if (!file) {
+            reason = ": " + std::generic_category().message(errno != 0 ? errno : EIO);
             return false;
+        }
     }
     std::istream& in = name == "-" ? std::cin : file;
     CDecodeRun run(name, options, out, std::cerr);
