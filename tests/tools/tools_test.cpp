@@ -184,7 +184,8 @@ TEST(ZelvoMail, RefusesMissingAndForeignFiles) {
     };
     ToolRun missing = run("none.prefs", "catalog.data");
     EXPECT_NE(missing.status, 0);
-    EXPECT_NE(missing.err.find("none.prefs: no such file"), std::string::npos);
+    EXPECT_NE(missing.err.find("none.prefs: cannot open the file: No such file or directory"),
+              std::string::npos);
     ToolRun foreign = run("form.prefs", "foreign");
     EXPECT_NE(foreign.status, 0);
     EXPECT_NE(foreign.err.find("foreign: not a catalogue file"), std::string::npos);
@@ -417,7 +418,7 @@ TEST(ZelvoDecode, AFileNameWithEscapesIsPrintedEscaped) {
     const ToolRun run = RunTool(ZELVO_DECODE_EXE, ShellQuoted(name), dir.Path());
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "zelvo-decode: " + dir.Path().string() +
-                           "/\\x1B[2Jorders.mbox: cannot be read\n"
+                           "/\\x1B[2Jorders.mbox: cannot be read: No such file or directory\n"
                            "zelvo-decode: 0 orders, 0 registrations, 0 duplicates, 0 suspect "
                            "records, 0 failed blocks, 0 of 1 input read\n");
 }

@@ -18,15 +18,6 @@ bool AllZero(const std::uint8_t* bytes, std::size_t count) {
     return std::all_of(bytes, bytes + count, [](std::uint8_t byte) { return byte == 0; });
 }
 
-// A counted string whose length byte claims more than its field holds.
-void CheckText(const std::uint8_t* field, std::size_t fieldSize, std::size_t fileOffset,
-               const std::string& name, std::vector<std::string>& errors) {
-    if (field[0] > fieldSize - 1)
-        errors.push_back(At(fileOffset, name + ": length byte " + std::to_string(field[0]) +
-                                            " is more than the field's " +
-                                            std::to_string(fieldSize - 1) + " characters"));
-}
-
 class Checker {
 public:
     explicit Checker(const std::vector<std::uint8_t>& bytes) : m_bytes(bytes) {}
@@ -40,6 +31,8 @@ public:
                 TableLengthIsWhole(tableLength) &&
                 LengthWord(kTableWordOffset + 4 + tableLength, "the record block", blockLength)) {
                 blockOffset = kTableWordOffset + 8 + tableLength;
+                if (tableLength == 0)
+                    m_result.warnings.push_back(At(kTableWordOffset, kNoProductWarning));
                 Products(tableLength / 4, blockOffset, blockLength);
                 Trailer(blockOffset + blockLength);
             }
@@ -66,19 +59,46 @@ private:
         }
         CatalogHeader& header = m_result.content.header;
         std::memcpy(&header, m_bytes.data() + kHeaderOffset, sizeof(header));
-        CheckText(header.currency, sizeof(header.currency),
-                  kHeaderOffset + offsetof(CatalogHeader, currency), "currency", m_result.errors);
-        CheckText(header.contactLine, sizeof(header.contactLine),
-                  kHeaderOffset + offsetof(CatalogHeader, contactLine), "contactLine",
-                  m_result.errors);
-        CheckText(header.vendorEmail, sizeof(header.vendorEmail),
-                  kHeaderOffset + offsetof(CatalogHeader, vendorEmail), "vendorEmail",
-                  m_result.errors);
+        Text(header.currency, sizeof(header.currency),
+             kHeaderOffset + offsetof(CatalogHeader, currency), "currency");
+        Text(header.contactLine, sizeof(header.contactLine),
+             kHeaderOffset + offsetof(CatalogHeader, contactLine), "contactLine");
+        Text(header.vendorEmail, sizeof(header.vendorEmail),
+             kHeaderOffset + offsetof(CatalogHeader, vendorEmail), "vendorEmail");
         if (!AllZero(header.unused, sizeof(header.unused)))
             m_result.warnings.push_back(
                 At(kHeaderOffset + offsetof(CatalogHeader, unused),
                    "the header's unused bytes are not zero; build writes zeros there"));
         return true;
+    }
+
+    // A counted string: its length byte must stay inside the field; a NUL
+    // inside the text and bytes after it are readable but would not survive
+    // the JSON and a rebuild.
+    void Text(const std::uint8_t* field, std::size_t fieldSize, std::size_t fileOffset,
+              const std::string& name) {
+        const std::size_t length = field[0];
+        if (length > fieldSize - 1) {
+            m_result.errors.push_back(
+                At(fileOffset, name + ": length byte " + std::to_string(length) +
+                                   " is more than the field's " + std::to_string(fieldSize - 1) +
+                                   " characters"));
+            return;
+        }
+        const std::uint8_t* text = field + 1;
+        const std::uint8_t* nul = std::find(text, text + length, 0);
+        if (nul != text + length)
+            m_result.warnings.push_back(At(fileOffset + 1 + (nul - text),
+                                           name + ": the text holds a NUL character; the program "
+                                                  "shows it only up to there and build refuses "
+                                                  "it"));
+        const std::uint8_t* after = text + length;
+        const std::uint8_t* stray =
+            std::find_if(after, field + fieldSize, [](std::uint8_t byte) { return byte != 0; });
+        if (stray != field + fieldSize)
+            m_result.warnings.push_back(At(fileOffset + (stray - field),
+                                           name + ": bytes after the text inside its field are "
+                                                  "not zero; build writes zeros there"));
     }
 
     bool LengthWord(std::size_t offset, const std::string& what, std::uint32_t& length) {
@@ -136,11 +156,10 @@ private:
 
     void Product(const ProductRecord& record, std::size_t recordOffset,
                  const std::string& product) {
-        CheckText(record.name, sizeof(record.name), recordOffset + offsetof(ProductRecord, name),
-                  product + ": name", m_result.errors);
-        CheckText(record.description, sizeof(record.description),
-                  recordOffset + offsetof(ProductRecord, description), product + ": description",
-                  m_result.errors);
+        Text(record.name, sizeof(record.name), recordOffset + offsetof(ProductRecord, name),
+             product + ": name");
+        Text(record.description, sizeof(record.description),
+             recordOffset + offsetof(ProductRecord, description), product + ": description");
         if (!AllZero(record.unused1, sizeof(record.unused1)) ||
             !AllZero(record.unused2, sizeof(record.unused2)))
             m_result.warnings.push_back(At(

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+// Said of a catalogue without products, by build and by dump.
+inline constexpr const char* kNoProductWarning =
+    "the catalogue has no product; the program can take no order from it";
+
 struct CatalogContent {
     CatalogHeader header{};
     std::vector<ProductRecord> products;

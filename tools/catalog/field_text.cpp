@@ -101,6 +101,12 @@ bool Utf8ToFileText(std::string_view utf8, std::size_t maximum, std::string& tex
     const std::u32string codePoints = Utf8ToCodePoints(utf8);
     text.clear();
     for (const char32_t codePoint : codePoints) {
+        if (codePoint == 0) {
+            problem = "the text holds a NUL character (U+0000) after " +
+                      std::to_string(text.size()) +
+                      " characters; the program would show the text only up to it";
+            return false;
+        }
         if (!IsCp1252Representable(codePoint)) {
             problem = "the character " + CodePointName(codePoint) +
                       " cannot be written in Windows-1252, the file's character set";

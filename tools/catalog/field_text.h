@@ -18,7 +18,8 @@ bool ParseHex(std::string_view text, int digits, std::uint32_t& value, std::stri
 // A value as "0x" and exactly `digits` upper-case hex digits.
 std::string FormatHex(std::uint32_t value, int digits);
 
-// UTF-8 to Windows-1252, refusing characters the code page lacks and texts
-// longer than `maximum` characters.
+// UTF-8 to Windows-1252, refusing characters the code page lacks, a NUL
+// character (the program ends a text there) and texts longer than `maximum`
+// characters.
 bool Utf8ToFileText(std::string_view utf8, std::size_t maximum, std::string& text,
                     std::string& problem);

@@ -3,6 +3,7 @@
 #include "common/printable.h"
 #include "decode/maildir_input.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -51,9 +52,10 @@ bool CInputReader::ReadStream(const InputName& input, std::uint32_t number, Deco
         input.file.empty() ? input.name : (std::filesystem::path(input.name) / input.file).string();
     std::ifstream file;
     if (path != "-") {
+        errno = 0;
         file.open(path, std::ios::binary);
         if (!file) {
-            reason = "";
+            reason = ": " + std::generic_category().message(errno != 0 ? errno : EIO);
             return false;
         }
     }

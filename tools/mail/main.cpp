@@ -1,10 +1,12 @@
 // zelvo-mail: prints the e-mail text the program builds for a preferences
 // file and a catalogue, so the vendor can test a catalogue end to end.
 
+#include "app/byte_stream.h"
 #include "app/cp1252.h"
 #include "app/form_data.h"
 #include "app/preferences_file.h"
 #include "common/command_line.h"
+#include "common/input_file.h"
 #include "common/printable.h"
 #include "common/tool_output.h"
 #include "payload/email_text.h"
@@ -14,65 +16,76 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
+constexpr const char* kTool = "zelvo-mail";
 constexpr std::int64_t kLastClockValue = 0xFFFFFFFF;
 
 int Fail(const std::string& message) {
-    std::cerr << Printable("zelvo-mail: " + message) << '\n';
-    return 1;
+    std::cerr << Printable(std::string(kTool) + ": " + message) << '\n';
+    return kExitFailed;
 }
 
-// Why a path given for a file names none.
-std::string NotAFile(const std::string& path) {
-    std::error_code status;
-    return path + (std::filesystem::is_directory(path, status) ? ": is a folder, not a file"
-                                                               : ": no such file");
+// The whole input as a stream; false with the message printed.
+bool ReadInput(const std::string& name, std::vector<std::uint8_t>& bytes) {
+    std::string problem;
+    if (ReadWholeInput(name, bytes, problem))
+        return true;
+    Fail(InputName(name) + ": " + problem);
+    return false;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Prints the e-mail text that ZELVO On-Line builds for a preferences file and a "
-                 "catalogue file (UTF-8, lines ended by CR LF)."};
+                 "catalogue file (UTF-8, lines ended by CR LF). One of the two files may be -, "
+                 "standard input."};
     std::string prefsPath;
     std::string catalogPath;
     std::optional<std::int64_t> time;
     app.add_option("--prefs", prefsPath, "preferences file (\"ZELVO On Line.prefs\")")->required();
     app.add_option("--catalog", catalogPath, "catalogue file (\"ZELVO On Line.data\")")->required();
     app.add_option("--time", time, "clock value in seconds since 1970 (UTC); default: now")
-        ->check(CLI::Range(std::int64_t{0}, kLastClockValue));
-    if (const auto status = ParseCommandLine(app, "zelvo-mail", argc, argv))
+        ->check(WholeNumber(0, kLastClockValue));
+    if (const auto status = ParseCommandLine(app, kTool, argc, argv))
         return *status;
+    if (IsStandardStream(prefsPath) && IsStandardStream(catalogPath)) {
+        std::cerr << kTool << ": --prefs and --catalog cannot both read standard input\n"
+                  << kTool << ": run with --help for the options\n";
+        return kExitUsage;
+    }
+    PrepareStandardStreams();
 
     // The program ignores a missing or foreign file; a vendor testing a
     // catalogue wants to hear about it.
+    std::vector<std::uint8_t> bytes;
+    if (!ReadInput(prefsPath, bytes))
+        return kExitFailed;
     FormData form{};
-    if (!std::filesystem::is_regular_file(prefsPath))
-        return Fail(NotAFile(prefsPath));
-    if (LoadPreferencesFile(prefsPath, form) == 0)
-        return Fail(prefsPath + ": not a preferences file (no \"2kLO\" magic) or unreadable");
+    CMemoryStream prefs(std::move(bytes));
+    if (LoadPreferences(prefs, form) == 0)
+        return Fail(InputName(prefsPath) + ": not a preferences file (no \"2kLO\" magic)");
+    if (!ReadInput(catalogPath, bytes))
+        return kExitFailed;
     CatalogHeader header{};
     CRecordList catalog(Fixed, kProductRecordSize);
     std::string dataVersion;
-    if (!std::filesystem::is_regular_file(catalogPath))
-        return Fail(NotAFile(catalogPath));
-    if (!LoadCatalogFile(catalogPath, header, catalog, dataVersion))
-        return Fail(catalogPath + ": not a catalogue file (no \"OLD2\" magic) or unreadable");
+    CMemoryStream catalogBytes(std::move(bytes));
+    if (!LoadCatalog(catalogBytes, header, catalog, dataVersion))
+        return Fail(InputName(catalogPath) + ": not a catalogue file (no \"OLD2\" magic)");
 
     const std::uint32_t clock = time ? static_cast<std::uint32_t>(*time) : ReadPayloadClock();
     const std::string text = BuildEmailText(clock, form, header, &catalog);
     if (text.empty())
         return Fail("out of memory while building the text");
-    PrepareStandardStreams();
     CStandardOutput output;
     std::ostream out(&output);
     out << Cp1252ToUtf8(text);
-    return FinishOutput("zelvo-mail", output, kExitDone);
+    return FinishOutput(kTool, output, kExitDone);
 }

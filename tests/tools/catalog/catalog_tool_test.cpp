@@ -258,4 +258,119 @@ TEST_F(CatalogTool, DumpWarnsAboutBytesBuildWouldNotWrite) {
     EXPECT_NE(run.err.find("warning"), std::string::npos) << run.err;
 }
 
+// --- strict where the program would mislead ------------------------------------
+
+struct StrictCase {
+    const char* name;
+    const char* command; // "build" reads the JSON, "dump" the file
+    void (*change)(std::string& json, Bytes& file);
+    int status;
+    bool written; // build wrote the file, dump printed the JSON
+    std::vector<const char*> mentions;
+};
+
+void Replace(std::string& json, const std::string& from, const std::string& to) {
+    json.replace(json.find(from), from.size(), to);
+}
+
+class StrictCatalogue : public CatalogTool, public testing::WithParamInterface<StrictCase> {};
+
+TEST_P(StrictCatalogue, RefusesOrWarns) {
+    const StrictCase& c = GetParam();
+    ASSERT_EQ(
+        Run(std::string("build \"") + ZELVO_SAMPLE_CATALOG_JSON + "\" -o " + Path("c.data")).status,
+        0);
+    std::string json = m_sample;
+    Bytes file = ReadFileBytes(m_dir / "c.data");
+    c.change(json, file);
+    WriteFileText(m_dir / "in.json", json);
+    WriteFileBytes(m_dir / "in.data", file);
+
+    const bool build = std::string(c.command) == "build";
+    const ToolRun run = Run(build ? "build " + Path("in.json") + " -o " + Path("out.data")
+                                  : "dump " + Path("in.data"));
+    EXPECT_EQ(run.status, c.status) << run.err;
+    const bool written = build ? std::filesystem::exists(m_dir / "out.data") : !run.out.empty();
+    EXPECT_EQ(written, c.written);
+    for (const char* mention : c.mentions)
+        EXPECT_NE(run.err.find(mention), std::string::npos)
+            << "no \"" << mention << "\" in: " << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, StrictCatalogue,
+    testing::Values(StrictCase{"NulInAProductName",
+                               "build",
+                               [](std::string& json, Bytes&) {
+                                   Replace(json, "\"Pivert Agenda 3\"",
+                                           "\"Pivert Agenda 3\\u0000 (2019)\"");
+                               },
+                               1,
+                               false,
+                               {"product 1", "field \"name\"", "NUL"}},
+                    StrictCase{"NulInTheContactLine",
+                               "build",
+                               [](std::string& json, Bytes&) {
+                                   Replace(json, "\"contactLine\": \"",
+                                           "\"contactLine\": \"\\u0000");
+                               },
+                               1,
+                               false,
+                               {"field \"contactLine\"", "NUL"}},
+                    StrictCase{"FieldGivenTwiceAtTheTop",
+                               "build",
+                               [](std::string& json, Bytes&) {
+                                   Replace(json, "\"currency\": \"EUR\",",
+                                           "\"currency\": \"EUR\", \"currency\": \"USD\",");
+                               },
+                               1,
+                               false,
+                               {"field \"currency\"", "again at line 5"}},
+                    StrictCase{"FieldGivenTwiceInAProduct",
+                               "build",
+                               [](std::string& json, Bytes&) {
+                                   Replace(json, "\"unitPrice\": \"99.00\",",
+                                           "\"unitPrice\": \"99.00\", \"unitPrice\": \"9.00\",");
+                               },
+                               1,
+                               false,
+                               {"product 2: field \"unitPrice\"", "again at line 24"}},
+                    StrictCase{"BuildWithoutProducts",
+                               "build",
+                               [](std::string& json, Bytes&) {
+                                   json.erase(json.find("[") + 1,
+                                              json.rfind("]") - json.find("[") - 1);
+                               },
+                               0,
+                               true,
+                               {"in.json: warning: ", "no product"}},
+                    StrictCase{"DumpWithoutProducts",
+                               "dump",
+                               [](std::string&, Bytes& file) {
+                                   file.resize(414);
+                                   file.resize(422, 0);
+                               },
+                               0,
+                               true,
+                               {"in.data: warning: offset 414: ", "no product"}},
+                    StrictCase{"DumpOfBytesAfterAProductName",
+                               "dump",
+                               [](std::string&, Bytes& file) { file[446 + 30 + 1 + 15 + 3] = 'X'; },
+                               0,
+                               true,
+                               {"warning: offset 495: product 1: name: bytes after the text"}},
+                    StrictCase{"DumpOfBytesAfterTheContactLine",
+                               "dump",
+                               [](std::string&, Bytes& file) { file[4 + 90 + 63] = 1; },
+                               0,
+                               true,
+                               {"warning: offset 157: contactLine: bytes after the text"}},
+                    StrictCase{"DumpOfANulInsideAName",
+                               "dump",
+                               [](std::string&, Bytes& file) { file[446 + 30 + 1 + 2] = 0; },
+                               0,
+                               true,
+                               {"warning: offset 479: product 1: name: ", "NUL"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
