@@ -33,8 +33,11 @@ QRect PageReflow::Grow(std::size_t index, const QRect& rect, int neededHeight) {
             limit = std::min(limit, place.top());
     }
     const int free = std::max(limit - rect.top(), 0);
+    if (neededHeight <= free)
+        return QRect(rect.topLeft(), QSize(rect.width(), neededHeight));
+    // Pushing keeps the template's gap between the text and what lies below.
     const int room = std::max(m_maximumHeight - m_page.height() - PushesExcept(index), 0);
-    const int push = std::min(std::max(neededHeight - free, 0), room);
+    const int push = std::min(neededHeight - std::min(free, rect.height()), room);
     if (push > 0)
         m_pushes[index] = push;
     QRect grown = rect;

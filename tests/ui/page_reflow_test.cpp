@@ -41,7 +41,7 @@ constexpr int kAnyHeight = std::numeric_limits<int>::max();
 const ReflowCase kReflowCases[] = {
     {"FitsItsRectangle", 20, kAnyHeight, 20, 0, 200},
     {"TakesTheFreeSpaceBelow", 30, kAnyHeight, 30, 0, 200},
-    {"PushesTheRowsBelowDown", 50, kAnyHeight, 50, 20, 220},
+    {"PushesTheRowsBelowDownKeepingTheGap", 50, kAnyHeight, 50, 30, 230},
     {"StopsWhereTheScreenEnds", 50, 210, 40, 10, 210},
     {"PageAsTallAsTheScreenDoesNotGrow", 50, 200, 30, 0, 200},
     {"PageTallerThanTheScreenDoesNotGrow", 50, 150, 30, 0, 200},
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reflow, testing::ValuesIn(kReflowCases),
 TEST(Reflow, AShorterTextGivesTheRoomBack) {
     ui::PageReflow page = SmallPage();
     page.Grow(kText, page.Place(kText), 80);
-    ASSERT_EQ(page.PageHeight(), 250);
+    ASSERT_EQ(page.PageHeight(), 260);
     EXPECT_EQ(page.Grow(kText, page.Place(kText), 12), page.Place(kText));
     EXPECT_EQ(page.Shift(kButton), 0);
     EXPECT_EQ(page.PageHeight(), 200);
@@ -81,12 +81,12 @@ TEST(Reflow, AShorterTextGivesTheRoomBack) {
 TEST(Reflow, TextsThatPushTogetherShareTheScreensRoom) {
     ui::PageReflow page({QRect(10, 10, 80, 20), QRect(100, 10, 80, 20), QRect(10, 40, 100, 12)},
                         QSize(200, 100), 4);
-    page.SetMaximumHeight(130);
+    page.SetMaximumHeight(140);
     const QRect first = page.Grow(0, page.Place(0), 50);
     const QRect second = page.Grow(1, page.Place(1), 50);
     EXPECT_EQ(first.height(), 50);
     EXPECT_EQ(second.height(), 40) << "what the screen has left";
-    EXPECT_EQ(page.PageHeight(), 130);
+    EXPECT_EQ(page.PageHeight(), 140);
     const int below = page.Place(2).top() + page.Shift(2);
     EXPECT_GE(below, first.top() + first.height());
     EXPECT_GE(below, second.top() + second.height());
