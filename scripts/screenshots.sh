@@ -12,7 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 # Inside one X server: start the program in $1 and save its pages as $2-*.png.
 if [[ "${1:-}" == --inside ]]; then
-    run=$2 shot=$3 program=$4 order=$5
+    run=$2 shot=$3 program=$4 order=$5 amount=$6
     cd "$run"
     "$program" &
     app=$!
@@ -47,8 +47,8 @@ if [[ "${1:-}" == --inside ]]; then
         fi
     done
     keys "Other product with a description as long as the form keeps it"
-    xdotool key Tab; keys "21474836.47"; xdotool key Tab
-    keys "Second other product"; xdotool key Tab; keys "21474836.47"; xdotool key Tab
+    xdotool key Tab; keys "$amount"; xdotool key Tab
+    keys "Second other product"; xdotool key Tab; keys "$amount"; xdotool key Tab
     keys "4970100000000000"
     sleep 1
     import -window "$window" "$shot-order.png"
@@ -83,9 +83,9 @@ BackgroundNormal=61,174,233
 ForegroundNormal=255,255,255
 EOF
 
-# shoot NAME CATALOGUE PALETTE FONT_DPI QUANTITIES
+# shoot NAME CATALOGUE PALETTE FONT_DPI QUANTITIES OTHER_AMOUNT
 shoot() {
-    local name=$1 catalogue=$2 palette=$3 dpi=$4 order=$5
+    local name=$1 catalogue=$2 palette=$3 dpi=$4 order=$5 amount=$6
     local run="$work/$name"
     mkdir -p "$run/config"
     cp "$work/$catalogue.data" "$run/ZELVO On Line.data"
@@ -95,12 +95,15 @@ shoot() {
         look+=(QT_QPA_PLATFORMTHEME=kde KDE_SESSION_VERSION=5 KDE_FULL_SESSION=true)
     fi
     env "${look[@]}" xvfb-run -a -s "-screen 0 2400x2000x24" \
-        "$0" --inside "$run" "$out/$name" "$build/src/main/zelvo-online" "$order"
+        "$0" --inside "$run" "$out/$name" "$build/src/main/zelvo-online" "$order" "$amount"
     echo "$out/$name-welcome.png $out/$name-order.png"
 }
 
-shoot light sample light 96 "3 - - -"
-shoot dark sample dark 96 "3 - - -"
-shoot longest-light longest light 96 "65535 65535 65535 65535"
-shoot longest-dark longest dark 96 "65535 65535 65535 65535"
-shoot longest-double longest light 192 "65535 65535 65535 65535"
+# The largest amounts: four lines of 65535 at the largest price, the largest
+# fees and two other amounts of 21474836.47 make 11258913166458.89.
+largest="65535 65535 65535 65535"
+shoot light sample light 96 "3 - - -" 12.50
+shoot dark sample dark 96 "3 - - -" 12.50
+shoot longest-light longest light 96 "$largest" 21474836.47
+shoot longest-dark longest dark 96 "$largest" 21474836.47
+shoot longest-double longest light 192 "$largest" 21474836.47

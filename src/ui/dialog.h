@@ -134,7 +134,6 @@ private:
     std::vector<QRect> m_builtPlaces;
     std::unordered_map<int, std::size_t> m_orderIndex; // control id -> index in m_order
     PageReflow m_reflow;
-    bool m_reflowed = false; // some control is off its template place
     std::vector<Picture> m_pictures;
     std::unordered_map<int, char> m_buttonLetters;
     std::vector<int> m_textsToFit; // static texts changed while the page was hidden

@@ -72,12 +72,13 @@ void CDialog::FitStaticTextNow(int id) {
                            : std::max(label->WholeHeightForWidth(rect.width()),
                                       static_cast<int>(std::ceil(lines.size() * metrics.height())));
     m_reflow.SetMaximumHeight(MaximumPageHeight());
+    const int pushed = m_reflow.Push(index);
     rect = m_reflow.Grow(index, rect, height);
     m_builtPlaces[index] = rect;
-    if (m_reflow.Pushes() || m_reflowed)
+    if (m_reflow.Push(index) != pushed)
         PlaceControls();
     else
-        label->setGeometry(rect);
+        label->setGeometry(rect.translated(0, m_reflow.Shift(index)));
     label->FitToHeight(rect.height());
 }
 
@@ -94,7 +95,6 @@ void CDialog::PlaceControls() {
     for (std::size_t index = 0; index < m_widgets.size(); ++index)
         m_widgets[index]->setGeometry(m_builtPlaces[index].translated(0, m_reflow.Shift(index)));
     setFixedSize(width(), m_reflow.PageHeight());
-    m_reflowed = m_reflow.Pushes();
 }
 
 int CDialog::MaximumPageHeight() const {

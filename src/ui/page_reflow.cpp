@@ -45,6 +45,11 @@ QRect PageReflow::Grow(std::size_t index, const QRect& rect, int neededHeight) {
     return grown;
 }
 
+int PageReflow::Push(std::size_t index) const {
+    const auto found = m_pushes.find(index);
+    return found != m_pushes.end() ? found->second : 0;
+}
+
 int PageReflow::Shift(std::size_t index) const {
     int shift = 0;
     for (const auto& [text, push] : m_pushes) {

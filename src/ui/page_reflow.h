@@ -33,11 +33,11 @@ public:
 
     const QRect& Place(std::size_t index) const { return m_places[index]; }
     std::size_t Count() const { return m_places.size(); }
+    // How far text `index` pushes what lies below it.
+    int Push(std::size_t index) const;
     // How far control `index` has moved down from its template place.
     int Shift(std::size_t index) const;
     int PageHeight() const;
-    // Whether any text pushes the page's controls.
-    bool Pushes() const { return !m_pushes.empty(); }
 
 private:
     int PushesExcept(std::size_t index) const;

@@ -75,7 +75,7 @@ TEST(Reflow, AShorterTextGivesTheRoomBack) {
     EXPECT_EQ(page.Grow(kText, page.Place(kText), 12), page.Place(kText));
     EXPECT_EQ(page.Shift(kButton), 0);
     EXPECT_EQ(page.PageHeight(), 200);
-    EXPECT_FALSE(page.Pushes());
+    EXPECT_EQ(page.Push(kText), 0);
 }
 
 TEST(Reflow, TextsThatPushTogetherShareTheScreensRoom) {
