@@ -82,6 +82,10 @@ public:
 
     const DialogTemplate& Template() const { return m_template; }
 
+    // Showing fits the texts changed while the page was hidden first, so the
+    // page is placed on the screen at its final size.
+    void setVisible(bool visible) override;
+
     // The template's pictures that no code addresses: each with its picture id.
     struct Picture {
         int resource;
@@ -100,7 +104,6 @@ protected:
     virtual void OnCancel();
 
     void keyPressEvent(QKeyEvent* event) override;
-    void setVisible(bool visible) override;
     // A static text shown or hidden takes or gives back its room.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
