@@ -29,6 +29,19 @@ qreal LongestLineWidth(const QStringList& lines, const QFontMetricsF& metrics) {
     return width;
 }
 
+// A shown page that grew past the screen's bottom moves up, as far as the
+// screen's top.
+void KeepOnScreen(QWidget& page) {
+    const QScreen* shownOn = page.screen();
+    if (!page.isVisible() || !shownOn)
+        return;
+    const QRect area = shownOn->availableGeometry();
+    const QRect frame = page.frameGeometry();
+    const int overflow = frame.bottom() - area.bottom();
+    if (overflow > 0)
+        page.move(frame.left(), std::max(area.top(), frame.top() - overflow));
+}
+
 } // namespace
 
 void CDialog::FitStaticText(int id) {
@@ -95,6 +108,7 @@ void CDialog::PlaceControls() {
     for (std::size_t index = 0; index < m_widgets.size(); ++index)
         m_widgets[index]->setGeometry(m_builtPlaces[index].translated(0, m_reflow.Shift(index)));
     setFixedSize(width(), m_reflow.PageHeight());
+    KeepOnScreen(*this);
 }
 
 int CDialog::MaximumPageHeight() const {
