@@ -155,6 +155,18 @@ TEST(PageReflow, ATextTheScreenCannotHoldIsShortenedWithItsWholeTextAsToolTip) {
     EXPECT_FALSE(text->geometry().intersects(page.GetDlgItem(1055)->geometry()));
 }
 
+TEST(PageReflow, APageGrowingPastTheScreensBottomMovesUp) {
+    ui::CDialog page(kGrowingTemplate);
+    page.show();
+    const QRect area = page.screen()->availableGeometry();
+    page.move(area.left(), area.bottom() - page.frameGeometry().height() + 1);
+    const int templateHeight = page.height();
+    page.SetDlgItemText(1000, Words(200).toStdString());
+    EXPECT_GT(page.height(), templateHeight);
+    EXPECT_LE(page.frameGeometry().bottom(), area.bottom());
+    EXPECT_GE(page.frameGeometry().top(), area.top());
+}
+
 TEST(PageReflow, AHiddenTextTakesRoomOnlyOnceItShows) {
     ui::CDialog page(kGrowingTemplate);
     page.show();
