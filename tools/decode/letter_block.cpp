@@ -87,6 +87,8 @@ void CBlockFinder::AddLine(const TextLine& line) {
         if (!opens)
             EmitPending();
     }
+    if (m_state == State::Outside && !opens)
+        KeepReadable(line.text);
     if (m_state != State::Outside) {
         if (!opens) {
             if (m_state == State::Reading)
@@ -114,9 +116,21 @@ void CBlockFinder::Finish() {
     m_justEnded = false;
 }
 
+void CBlockFinder::KeepReadable(std::string_view text) {
+    m_readable.emplace_back(text.substr(0, kLongestReadableLine));
+    if (m_readable.size() > kReadableLines)
+        m_readable.pop_front();
+}
+
 void CBlockFinder::Open(const TextLine& line, std::size_t marker) {
+    // A product name the mail program joined to the marker.
+    const std::string_view before = std::string_view(line.text).substr(0, marker);
+    if (!DropTrailingBlanks(DropQuotePrefix(before)).empty())
+        KeepReadable(before);
     m_block = LetterBlock{};
     m_block.line = line.number;
+    m_block.readable.assign(m_readable.begin(), m_readable.end());
+    m_readable.clear();
     m_state = State::Reading;
     Read(std::string_view(line.text).substr(marker + kOpenMarker.size()), line);
 }

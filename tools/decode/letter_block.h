@@ -9,14 +9,23 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+// The readable lines kept in front of a block: a wrapped name line and eight
+// product lines fit, each cut to kLongestReadableLine bytes.
+constexpr std::size_t kReadableLines = 32;
+constexpr std::size_t kLongestReadableLine = 4096;
+
 struct LetterBlock {
-    std::size_t line = 0;   // line of the "{#ZVQ#}" marker
+    std::size_t line = 0; // line of the "{#ZVQ#}" marker
+    // The lines before the marker, the nearest last (text joined to the
+    // marker included), for holding the record against what they say.
+    std::vector<std::string> readable;
     std::string letters;    // the letters A to P in order, nothing else
     std::string fault;      // empty when the block was read whole
     bool badLetter = false; // the fault is a character that is no letter
@@ -46,12 +55,14 @@ private:
     void Fail(const TextLine& line, std::string fault);
     void EndBlock();
     void EmitPending();
+    void KeepReadable(std::string_view text);
 
     BlockSink m_sink;
     State m_state = State::Outside;
     LetterBlock m_block;
     std::optional<LetterBlock> m_pending; // ended; a block opening on the next line may drop it
     bool m_justEnded = false;
+    std::deque<std::string> m_readable;
 };
 
 std::vector<LetterBlock> FindLetterBlocks(const TextLines& lines);
