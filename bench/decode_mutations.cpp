@@ -198,6 +198,9 @@ int main(int argc, char** argv) {
     bool withCatalog = false;
     app.add_flag("--catalog", withCatalog,
                  "decode with the customer's catalogue, as zelvo-decode --catalog does");
+    bool blockAlone = false;
+    app.add_flag("--block-alone", blockAlone,
+                 "mail the letter block without the readable lines in front of it");
     CLI11_PARSE(app, argc, argv);
 
     Random random(seed);
@@ -215,8 +218,10 @@ int main(int argc, char** argv) {
                                .fees = static_cast<std::uint32_t>(Uniform(random, 0, 3000)),
                                .vendorEmail = "orders@example.com"});
         const std::uint32_t clock = static_cast<std::uint32_t>(1600000000 + m * 7919);
-        const std::string text =
+        std::string text =
             BuildEmailText(clock, RandomForm(random, products), header, catalog.get());
+        if (blockAlone)
+            text.erase(0, text.find("{#ZVQ#}"));
         const CCatalogPrices prices(header, productRecords);
         const CCatalogPrices* const vendor = withCatalog ? &prices : nullptr;
         const Decoded reference = Decode(text, vendor);

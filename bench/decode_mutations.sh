@@ -25,6 +25,9 @@ if [ ! -x "$tool" ]; then
   exit 1
 fi
 "$tool" --mails "$mails" --per-mail "$per_mail" --seed "$seed" --show 20
+# The same mails without the readable lines in front of the block (as when
+# a customer pastes the block alone): what those lines catch.
+"$tool" --mails "$mails" --per-mail "$per_mail" --seed "$seed" --show 0 --block-alone
 # The same mails held against the customer's catalogue, as the vendor runs
 # zelvo-decode --catalog.
 "$tool" --mails "$mails" --per-mail "$per_mail" --seed "$seed" --show 20 --catalog

@@ -2,6 +2,7 @@
 
 #include "common/text_trim.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -117,9 +118,9 @@ void CBlockFinder::Finish() {
 }
 
 void CBlockFinder::KeepReadable(std::string_view text) {
-    m_readable.emplace_back(text.substr(0, kLongestReadableLine));
-    if (m_readable.size() > kReadableLines)
-        m_readable.pop_front();
+    m_readable[m_readableNext].assign(text.substr(0, kLongestReadableLine));
+    m_readableNext = (m_readableNext + 1) % kReadableLines;
+    m_readableCount = std::min(m_readableCount + 1, kReadableLines);
 }
 
 void CBlockFinder::Open(const TextLine& line, std::size_t marker) {
@@ -129,8 +130,10 @@ void CBlockFinder::Open(const TextLine& line, std::size_t marker) {
         KeepReadable(before);
     m_block = LetterBlock{};
     m_block.line = line.number;
-    m_block.readable.assign(m_readable.begin(), m_readable.end());
-    m_readable.clear();
+    for (std::size_t i = 0; i < m_readableCount; ++i)
+        m_block.readable.push_back(
+            m_readable[(m_readableNext + kReadableLines - m_readableCount + i) % kReadableLines]);
+    m_readableCount = 0;
     m_state = State::Reading;
     Read(std::string_view(line.text).substr(marker + kOpenMarker.size()), line);
 }

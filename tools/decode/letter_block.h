@@ -7,9 +7,9 @@
 
 #include "decode/mail_lines.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -62,7 +62,11 @@ private:
     LetterBlock m_block;
     std::optional<LetterBlock> m_pending; // ended; a block opening on the next line may drop it
     bool m_justEnded = false;
-    std::deque<std::string> m_readable;
+    // The last lines outside a block, as a ring whose strings keep their
+    // memory: every line of a message passes through it.
+    std::array<std::string, kReadableLines> m_readable;
+    std::size_t m_readableNext = 0;
+    std::size_t m_readableCount = 0;
 };
 
 std::vector<LetterBlock> FindLetterBlocks(const TextLines& lines);

@@ -460,4 +460,33 @@ INSTANTIATE_TEST_SUITE_P(
                      nullptr, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every line cut after `width` characters, as a mail program that wraps
+// hard (inside words too) does.
+std::string Wrapped(const std::string& text, std::size_t width) {
+    return EachLine(text, [width](std::string line) {
+        for (std::size_t at = width; line.size() > at; at += width + 2)
+            line.insert(at, "\r\n");
+        return line;
+    });
+}
+
+TEST(ReadableLinesOfTheLargestOrder, PassWrappedByAMailProgram) {
+    FormData form = FullForm(false);
+    for (int i = 4; i < 8; ++i)
+        form.productIndex[i] = 0;
+    for (auto& group : form.cardGroup)
+        SetPStr(group, "9999", 31);
+    const auto list = SampleCatalog();
+    const std::string text = BuildEmailText(kOrderClock, form, SampleHeader(), list.get());
+    const CCatalogPrices catalog(SampleHeader(),
+                                 {MakeProduct(7, 10000, false, "Agenda"),
+                                  MakeProduct(0x01020304, 1999, false, "Carnet d'adresses"),
+                                  MakeProduct(900, 11900, true, "Coffret (CD-ROM)")});
+    for (const std::size_t width : {72, 30}) {
+        const Decoded decoded = Decode(Wrapped(text, width), {.catalog = &catalog});
+        EXPECT_EQ(decoded.tally.decoded, 1) << width << decoded.errors;
+        EXPECT_EQ(decoded.tally.suspect, 0) << width << decoded.errors;
+    }
+}
+
 } // namespace
