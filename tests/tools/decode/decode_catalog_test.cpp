@@ -489,4 +489,58 @@ TEST(ReadableLinesOfTheLargestOrder, PassWrappedByAMailProgram) {
     }
 }
 
+// --- damage only the catalogue shows ----------------------------------------------
+
+struct CatalogMutationCase {
+    const char* name;
+    std::vector<std::pair<std::size_t, char>> letters; // counted from 0 in the block
+    const char* flag;                                  // what the record then says
+};
+
+std::string WithLetters(const std::string& text,
+                        const std::vector<std::pair<std::size_t, char>>& changes) {
+    std::vector<std::size_t> letters;
+    const std::size_t end = text.rfind("*******>>");
+    for (std::size_t at = text.find("{#ZVQ#}\r\n") + 9; at < end; ++at)
+        if (text[at] >= 'A' && text[at] <= 'P')
+            letters.push_back(at);
+    std::string changed = text;
+    for (const auto& [letter, to] : changes)
+        changed[letters.at(letter)] = to;
+    return changed;
+}
+
+class CatalogMutation : public testing::TestWithParam<CatalogMutationCase> {};
+
+// Two-letter changes of the sample order that pass every check of the
+// format and the mail's readable lines: plain valid orders without the
+// catalogue, flagged with it.
+TEST_P(CatalogMutation, IsFlaggedWithTheCatalogue) {
+    const std::string text = WithLetters(SampleOrderText(), GetParam().letters);
+    const Decoded plain = Decode(text);
+    ASSERT_EQ(plain.tally.decoded, 1) << plain.errors;
+    ASSERT_EQ(plain.tally.suspect, 0) << plain.errors;
+    ASSERT_NE(plain.out, Decode(SampleOrderText()).out);
+
+    const CCatalogPrices catalog(SampleHeader(),
+                                 {MakeProduct(7, 10000, false, "Agenda"),
+                                  MakeProduct(0x01020304, 1999, false, "Carnet d'adresses"),
+                                  MakeProduct(900, 11900, true, "Coffret (CD-ROM)")});
+    const Decoded priced = Decode(text, {.catalog = &catalog});
+    ASSERT_EQ(priced.tally.decoded, 1) << priced.errors;
+    EXPECT_NE(priced.out.find(GetParam().flag), std::string::npos) << priced.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SampleOrder, CatalogMutation,
+    testing::Values(
+        CatalogMutationCase{
+            "Currency", {{59, 'G'}, {390, 'J'}}, R"("catalogDiffers":["currency"])"},
+        CatalogMutationCase{
+            "CurrencyAndFees", {{79, 'D'}, {62, 'P'}}, R"("catalogDiffers":["currency","fees"])"},
+        CatalogMutationCase{"Price", {{226, 'K'}, {158, 'N'}}, R"("catalogMismatch":"price")"},
+        CatalogMutationCase{
+            "ProductId", {{161, 'K'}, {138, 'M'}}, R"("catalogMismatch":"unknown")"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
