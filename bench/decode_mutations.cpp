@@ -284,8 +284,8 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::cout << (withCatalog ? "== decoded with the catalogue\n"
-                              : "== decoded without a catalogue\n");
+    std::cout << (withCatalog ? "== decoded with the catalogue" : "== decoded without a catalogue")
+              << (blockAlone ? ", the block alone\n" : "\n");
     Print("single", single);
     Print("two", pair);
     return 0;
