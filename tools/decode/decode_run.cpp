@@ -2,8 +2,8 @@
 
 #include "common/printable.h"
 #include "decode/letter_block.h"
+#include "decode/mail_cross_check.h"
 #include "decode/mail_message.h"
-#include "decode/order_json.h"
 #include "decode/payload_reader.h"
 
 #include <ostream>
@@ -19,20 +19,6 @@ std::string Where(std::string_view name, int message, std::size_t line) {
         where += ": message " + std::to_string(message);
     where += ": block at line " + std::to_string(line);
     return where;
-}
-
-// An object per line, or indented when asked; the source comes first.
-void PrintPayload(std::string_view name, int message, const LetterBlock& block,
-                  const DecodedPayload& payload, const DecodeOptions& options, std::ostream& out) {
-    nlohmann::ordered_json json;
-    json["source"] = {{"input", std::string(name)}, {"line", block.line}};
-    if (message > 0)
-        json["source"]["message"] = message;
-    json.update(PayloadToJson(payload));
-    // Texts are UTF-8 already; a file name that is not becomes U+FFFD.
-    out << json.dump(options.pretty ? 2 : -1, ' ', false,
-                     nlohmann::ordered_json::error_handler_t::replace)
-        << '\n';
 }
 
 std::string SuspectText(const std::vector<std::string>& reasons) {
@@ -149,6 +135,10 @@ void CDecodeRun::DecodeBlock(const LetterBlock& block) {
         return;
     DecodedPayload payload;
     std::string fault = BlockFault(block, payload);
+    if (fault.empty())
+        for (std::string& reason :
+             ReadableLineMismatches(block.readable, payload, m_options.catalog))
+            payload.suspect.push_back(std::move(reason));
     const std::string suspect = SuspectText(payload.suspect);
     if (fault.empty() && !suspect.empty() && m_options.strict)
         fault = "suspect: " + suspect;
@@ -161,7 +151,8 @@ void CDecodeRun::DecodeBlock(const LetterBlock& block) {
         Report(block, "printed as suspect: " + suspect);
         ++m_tally.suspect;
     }
-    PrintPayload(m_name, m_index, block, payload, m_options, m_out);
+    PrintRecord({m_name, m_index, block.line}, payload,
+                {m_options.format, m_options.pretty, m_options.maskCard, m_options.catalog}, m_out);
     ++m_tally.decoded;
     // Flushed record by record: a full disk is known at the record that did
     // not fit, and nothing after it is decoded for nobody.

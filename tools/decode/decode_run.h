@@ -4,6 +4,7 @@
 
 #include "decode/letter_block.h"
 #include "decode/mail_message.h"
+#include "decode/record_output.h"
 #include "decode/text_encoding.h"
 
 #include <iosfwd>
@@ -22,6 +23,9 @@ struct DecodeTally {
 struct DecodeOptions {
     bool pretty = false;
     bool strict = false; // a suspect record fails its block
+    OutputFormat format = OutputFormat::Json;
+    bool maskCard = false;
+    const CCatalogPrices* catalog = nullptr; // prices and names the records
 };
 
 // `name` names the input in error lines ("-" or a file name). Each record is
