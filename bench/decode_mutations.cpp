@@ -9,6 +9,7 @@
 #include "app/byte_order.h"
 #include "app/form_data.h"
 #include "app/pstring.h"
+#include "decode/catalog_pricing.h"
 #include "decode/decode_run.h"
 #include "payload/email_text.h"
 #include "store/catalog_file.h"
@@ -23,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,24 +86,42 @@ FormData RandomForm(Random& random, int products) {
     return form;
 }
 
-std::unique_ptr<CRecordList> RandomCatalog(Random& random, int products) {
-    auto list = std::make_unique<CRecordList>(Fixed, kProductRecordSize);
+// Products with ids of their own, so that a catalogue names each for sure.
+std::vector<ProductRecord> RandomProducts(Random& random, int products) {
+    std::vector<ProductRecord> records;
+    std::set<std::uint32_t> ids;
     for (int i = 0; i < products; ++i) {
-        const ProductRecord record = MakeProductRecord(
-            {.productId = static_cast<std::uint32_t>(Uniform(random, 1, 5000)),
+        auto id = static_cast<std::uint32_t>(Uniform(random, 1, 5000));
+        while (!ids.insert(id).second)
+            id += 5000;
+        records.push_back(MakeProductRecord(
+            {.productId = id,
              .unitPrice = static_cast<std::uint32_t>(Uniform(random, 100, 200000)),
              .isPackage = Uniform(random, 0, 5) == 0,
              .name = "Product " + std::to_string(i + 1),
-             .description = "About it"});
-        list->AddRecord(&record, kProductRecordSize);
+             .description = "About it"}));
     }
+    return records;
+}
+
+std::unique_ptr<CRecordList> ListOf(const std::vector<ProductRecord>& products) {
+    auto list = std::make_unique<CRecordList>(Fixed, kProductRecordSize);
+    for (const ProductRecord& record : products)
+        list->AddRecord(&record, kProductRecordSize);
     return list;
 }
 
 using Decoded = DecodedText;
 
-Decoded Decode(const std::string& text) {
-    return DecodeText("mail", text);
+Decoded Decode(const std::string& text, const CCatalogPrices* catalog) {
+    return DecodeText("mail", text, {.catalog = catalog});
+}
+
+// Flagged for the vendor: suspect, or at odds with the catalogue.
+bool Flagged(const Decoded& decoded) {
+    return decoded.tally.suspect > 0 ||
+           decoded.out.find("\"catalogMismatch\"") != std::string::npos ||
+           decoded.out.find("\"catalogDiffers\"") != std::string::npos;
 }
 
 // The fields of two objects that differ, as "address.city", "lines", ...
@@ -152,7 +172,7 @@ struct Tally {
 void Print(const char* name, const Tally& t) {
     std::cout << "== " << name << " letter changes: " << t.tried << "\n"
               << "failed block:            " << t.failed << "\n"
-              << "printed as suspect:      " << t.suspect << "\n"
+              << "suspect or off catalogue: " << t.suspect << "\n"
               << "same order (harmless):   " << t.unchanged << "\n"
               << "plain valid, different:  " << t.unflagged << " ("
               << 1e4 * double(t.unflagged) / double(t.tried) << " in 10,000)\n";
@@ -175,6 +195,12 @@ int main(int argc, char** argv) {
     app.add_option("--per-mail", perMail, "single- and two-letter changes of each mail");
     app.add_option("--seed", seed, "seed of the random numbers");
     app.add_option("--show", shown, "unflagged changes printed as examples");
+    bool withCatalog = false;
+    app.add_flag("--catalog", withCatalog,
+                 "decode with the customer's catalogue, as zelvo-decode --catalog does");
+    bool blockAlone = false;
+    app.add_flag("--block-alone", blockAlone,
+                 "mail the letter block without the readable lines in front of it");
     CLI11_PARSE(app, argc, argv);
 
     Random random(seed);
@@ -183,7 +209,8 @@ int main(int argc, char** argv) {
     const int products = 12;
     int examples = 0;
     for (long m = 0; m < mails; ++m) {
-        const auto catalog = RandomCatalog(random, products);
+        const std::vector<ProductRecord> productRecords = RandomProducts(random, products);
+        const auto catalog = ListOf(productRecords);
         const CatalogHeader header =
             MakeCatalogHeader({.dataVersion = 1203,
                                .vendorCode = "PVRT",
@@ -191,11 +218,14 @@ int main(int argc, char** argv) {
                                .fees = static_cast<std::uint32_t>(Uniform(random, 0, 3000)),
                                .vendorEmail = "orders@example.com"});
         const std::uint32_t clock = static_cast<std::uint32_t>(1600000000 + m * 7919);
-        const std::string text =
+        std::string text =
             BuildEmailText(clock, RandomForm(random, products), header, catalog.get());
-        const Decoded reference = Decode(text);
-        if (reference.tally.decoded != 1 || reference.tally.failed != 0 ||
-            reference.tally.suspect != 0) {
+        if (blockAlone)
+            text.erase(0, text.find("{#ZVQ#}"));
+        const CCatalogPrices prices(header, productRecords);
+        const CCatalogPrices* const vendor = withCatalog ? &prices : nullptr;
+        const Decoded reference = Decode(text, vendor);
+        if (reference.tally.decoded != 1 || reference.tally.failed != 0 || Flagged(reference)) {
             std::cerr << "mail " << m << " does not decode plainly: " << reference.errors;
             return 1;
         }
@@ -224,12 +254,12 @@ int main(int argc, char** argv) {
                     static_cast<char>('A' + (changed[at] - 'A' + Uniform(random, 1, 15)) % 16);
                 where += " letter " + std::to_string(index) + "->" + changed[at];
             }
-            const Decoded decoded = Decode(changed);
+            const Decoded decoded = Decode(changed, vendor);
             ++t.tried;
             if (decoded.tally.failed > 0) {
                 ++t.failed;
                 ++t.faults[FaultKind(decoded.errors)];
-            } else if (decoded.tally.suspect > 0) {
+            } else if (Flagged(decoded)) {
                 ++t.suspect;
             } else if (decoded.out == reference.out) {
                 ++t.unchanged;
@@ -254,6 +284,8 @@ int main(int argc, char** argv) {
             }
         }
     }
+    std::cout << (withCatalog ? "== decoded with the catalogue" : "== decoded without a catalogue")
+              << (blockAlone ? ", the block alone\n" : "\n");
     Print("single", single);
     Print("two", pair);
     return 0;

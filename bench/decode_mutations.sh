@@ -4,7 +4,9 @@
 # letters of their letter block changed, and each changed mail is decoded as
 # zelvo-decode decodes it. Prints, for single and two-letter changes, how
 # many failed, how many were printed as suspect and how many gave a plain
-# valid record that differs from the order (with the fields they changed).
+# valid record that differs from the order (with the fields they changed);
+# then the same with the catalogue, where a record at odds with it counts
+# as flagged too.
 #
 #   bench/decode_mutations.sh [BUILD_DIR] [MAILS] [CHANGES_PER_MAIL] [SEED]
 #
@@ -23,3 +25,9 @@ if [ ! -x "$tool" ]; then
   exit 1
 fi
 "$tool" --mails "$mails" --per-mail "$per_mail" --seed "$seed" --show 20
+# The same mails without the readable lines in front of the block (as when
+# a customer pastes the block alone): what those lines catch.
+"$tool" --mails "$mails" --per-mail "$per_mail" --seed "$seed" --show 0 --block-alone
+# The same mails held against the customer's catalogue, as the vendor runs
+# zelvo-decode --catalog.
+"$tool" --mails "$mails" --per-mail "$per_mail" --seed "$seed" --show 20 --catalog

@@ -78,12 +78,16 @@ void CDialog::reject() {
     OnCancel();
 }
 
-void CDialog::showEvent(QShowEvent* event) {
-    // The texts changed while the page was hidden are measured now, once.
-    for (int id : m_textsToFit)
-        FitStaticTextNow(id);
-    m_textsToFit.clear();
-    QDialog::showEvent(event);
+void CDialog::setVisible(bool visible) {
+    if (visible && !isVisible()) {
+        // The texts changed while the page was hidden are measured now,
+        // once, and before the page is placed on the screen at its size.
+        ensurePolished();
+        for (int id : m_textsToFit)
+            FitStaticTextNow(id);
+        m_textsToFit.clear();
+    }
+    QDialog::setVisible(visible);
 }
 
 void CDialog::FocusFirstTabStop() {

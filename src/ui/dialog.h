@@ -5,6 +5,7 @@
 
 #include "ui/dialog_template.h"
 #include "ui/dialog_units.h"
+#include "ui/page_reflow.h"
 
 #include <QColor>
 #include <QDialog>
@@ -81,6 +82,10 @@ public:
 
     const DialogTemplate& Template() const { return m_template; }
 
+    // Showing fits the texts changed while the page was hidden first, so the
+    // page is placed on the screen at its final size.
+    void setVisible(bool visible) override;
+
     // The template's pictures that no code addresses: each with its picture id.
     struct Picture {
         int resource;
@@ -99,7 +104,8 @@ protected:
     virtual void OnCancel();
 
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    // A static text shown or hidden takes or gives back its room.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
 
 private:
@@ -111,6 +117,11 @@ private:
     // when the page is shown, once, whatever changed in between.
     void FitStaticText(int id);
     void FitStaticTextNow(int id);
+    // Every control at its template place, moved down by the texts above it
+    // that push, and the page as tall as they make it.
+    void PlaceControls();
+    // The page's height the screen can show whole.
+    int MaximumPageHeight() const;
     void ConnectStandardButtons();
     bool NotificationsBlocked() const { return m_writingDepth > 0; }
     QWidget* DefaultButton() const;
@@ -120,6 +131,12 @@ private:
     const DialogUnits m_units;
     std::unordered_map<int, QWidget*> m_controls;
     std::vector<const ControlTemplate*> m_order;
+    // Parallel to m_order: each control's widget, and its place before the
+    // texts above it push it down (a static text's: as fitted).
+    std::vector<QWidget*> m_widgets;
+    std::vector<QRect> m_builtPlaces;
+    std::unordered_map<int, std::size_t> m_orderIndex; // control id -> index in m_order
+    PageReflow m_reflow;
     std::vector<Picture> m_pictures;
     std::unordered_map<int, char> m_buttonLetters;
     std::vector<int> m_textsToFit; // static texts changed while the page was hidden

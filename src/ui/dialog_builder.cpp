@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -34,6 +35,7 @@ Qt::Alignment TextAlignment(ControlKind kind) {
 
 QWidget* NewStaticText(const ControlTemplate& control, const QString& text, QWidget* parent) {
     auto* label = new CStaticText(parent);
+    label->installEventFilter(parent);
     label->setAlignment(TextAlignment(control.kind));
     label->SetPlainText(text);
     return label;
@@ -89,6 +91,7 @@ QWidget* NewIcon(const ControlTemplate& control, const DialogUnits& units, QWidg
 
 void CDialog::BuildControls() {
     const DialogUnits& units = m_units;
+    std::vector<QRect> places;
     for (const ControlTemplate& control : m_template.controls) {
         QWidget* widget = CreateControl(control);
         widget->setGeometry(units.ToPixels(control.x, control.y, control.width, control.height));
@@ -104,10 +107,20 @@ void CDialog::BuildControls() {
         if (control.id != -1) {
             widget->setObjectName(QStringLiteral("id%1").arg(control.id));
             m_controls[control.id] = widget;
+            m_orderIndex[control.id] = m_order.size();
         }
         m_order.push_back(&control);
+        m_widgets.push_back(widget);
+        m_builtPlaces.push_back(widget->geometry());
+        // A closed drop-down list takes its row only; its opened list covers others.
+        const int height = control.kind == ControlKind::DropDownList
+                               ? std::min(control.height, kComboClosedHeight)
+                               : control.height;
+        places.push_back(units.ToPixels(control.x, control.y, control.width, height));
     }
-    setFixedSize(units.ToPixelsX(m_template.width), units.ToPixelsY(m_template.height));
+    const QSize page(units.ToPixelsX(m_template.width), units.ToPixelsY(m_template.height));
+    setFixedSize(page);
+    m_reflow = PageReflow(std::move(places), page, units.ToPixelsY(4));
     for (const ControlTemplate& control : m_template.controls)
         FitStaticText(control.id);
 }

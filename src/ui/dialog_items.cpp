@@ -30,8 +30,8 @@ void CDialog::SetDlgItemText(int id, const std::string& text) {
     const QString value = ToQString(text);
     ++m_writingDepth; // a page's own text updates never re-enter its handlers
     if (auto* label = qobject_cast<CStaticText*>(widget)) {
-        label->SetPlainText(value);
-        FitStaticText(id);
+        if (label->SetPlainText(value))
+            FitStaticText(id);
     } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         if (line->text() != value)
             line->setText(value);

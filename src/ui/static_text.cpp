@@ -41,11 +41,12 @@ CStaticText::CStaticText(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
 }
 
-void CStaticText::SetPlainText(const QString& text) {
+bool CStaticText::SetPlainText(const QString& text) {
     if (text == m_text && m_shown == m_text)
-        return;
+        return false;
     m_text = text;
     Show(m_text, false);
+    return true;
 }
 
 void CStaticText::Show(const QString& shown, bool shortened) {

@@ -15,7 +15,8 @@ class CStaticText : public QLabel {
     Q_OBJECT
 public:
     explicit CStaticText(QWidget* parent);
-    void SetPlainText(const QString& text);
+    // False when the text was already shown as it is.
+    bool SetPlainText(const QString& text);
     // The whole text, however it is shown.
     QString PlainText() const { return m_text; }
     // Without a text colour, the characters on a band are black or white,

@@ -10,10 +10,6 @@ bool OverlapVertically(const QRect& a, const QRect& b) {
     return a.top() < b.top() + b.height() && b.top() < a.top() + a.height();
 }
 
-bool OverlapHorizontally(const QRect& a, const QRect& b) {
-    return a.left() < b.left() + b.width() && b.left() < a.left() + a.width();
-}
-
 // How far the right edge may move: to the nearest neighbour beside the text.
 int RightLimit(const QRect& rect, const TextRoom& room) {
     const int right = rect.left() + rect.width();
@@ -56,19 +52,6 @@ QRect WidenTextRect(const QRect& rect, int neededWidth, Qt::Alignment alignment,
         growRight = std::min(extra, roomRight);
     }
     return rect.adjusted(-growLeft, 0, growRight, 0);
-}
-
-QRect DeepenTextRect(const QRect& rect, int neededHeight, const TextRoom& room) {
-    if (neededHeight <= rect.height())
-        return rect;
-    const int bottom = rect.top() + rect.height();
-    int limit = room.client.top() + room.client.height();
-    for (const QRect& other : room.others) {
-        if (OverlapHorizontally(rect, other) && other.top() >= bottom)
-            limit = std::min(limit, other.top());
-    }
-    const int grow = std::clamp(limit - bottom, 0, neededHeight - rect.height());
-    return rect.adjusted(0, 0, 0, grow);
 }
 
 } // namespace ui

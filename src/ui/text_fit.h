@@ -1,7 +1,8 @@
 #pragma once
 // Templates were drawn for another font: a static text that needs more room
-// than its rectangle grows into the free space beside and below it, never
-// over another control and never beyond the page's margin.
+// than its rectangle grows into the free space beside it, never over another
+// control and never beyond the page's margin. Downwards it grows through the
+// page's reflow (page_reflow.h).
 
 #include <QRect>
 #include <span>
@@ -19,8 +20,5 @@ struct TextRoom {
 // centred ones both ways) as far as the room allows.
 QRect WidenTextRect(const QRect& rect, int neededWidth, Qt::Alignment alignment,
                     const TextRoom& room);
-
-// The rectangle grown downwards to `neededHeight` as far as the room allows.
-QRect DeepenTextRect(const QRect& rect, int neededHeight, const TextRoom& room);
 
 } // namespace ui

@@ -1,6 +1,7 @@
-// Every page readable in a light and a dark palette, and whole (or visibly
-// shortened, whole in a tool tip) with the longest texts the catalogue and
-// the form allow, at the usual and at twice the usual size.
+// Every page readable in a light and a dark palette, and whole with the
+// longest texts the catalogue and the form allow, at the usual and at twice
+// the usual size: the page grows where a text needs it, and keeps the
+// template's places where the texts fit.
 
 #include "app/form_data.h"
 #include "dialogs/order_dlg.h"
@@ -120,7 +121,9 @@ struct ScaleCase {
 const ScaleCase kScales[] = {{"Usual", 1.0}, {"Double", 2.0}};
 
 // Each visible control's rectangle against every other's, but for the pairs
-// whose template rectangles already touch (a step's text and its sequel).
+// whose template rectangles already touch (a step's text and its sequel);
+// every control inside the page, and a control below another in the
+// template still below it.
 void ExpectNoOverlap(const ui::CDialog& page) {
     const ui::DialogUnits units(page.font());
     std::vector<std::pair<const QWidget*, QRect>> controls;
@@ -133,32 +136,45 @@ void ExpectNoOverlap(const ui::CDialog& page) {
             controls.emplace_back(widget,
                                   units.ToPixels(control.x, control.y, control.width, height));
     }
+    for (const auto& [widget, place] : controls) {
+        EXPECT_TRUE(page.rect().contains(widget->geometry()))
+            << widget->objectName().toStdString() << " leaves the page";
+    }
     for (std::size_t a = 0; a < controls.size(); ++a) {
         for (std::size_t b = a + 1; b < controls.size(); ++b) {
-            if (controls[a].second.intersects(controls[b].second))
-                continue;
-            EXPECT_FALSE(controls[a].first->geometry().intersects(controls[b].first->geometry()))
-                << controls[a].first->objectName().toStdString() << " overlaps "
-                << controls[b].first->objectName().toStdString();
+            const QRect& placeA = controls[a].second;
+            const QRect& placeB = controls[b].second;
+            const QRect shownA = controls[a].first->geometry();
+            const QRect shownB = controls[b].first->geometry();
+            const std::string names = controls[a].first->objectName().toStdString() + " and " +
+                                      controls[b].first->objectName().toStdString();
+            if (placeA.top() < placeB.top()) {
+                EXPECT_LE(shownA.top(), shownB.top()) << names << " change their order";
+            }
+            if (placeB.top() < placeA.top()) {
+                EXPECT_LE(shownB.top(), shownA.top()) << names << " change their order";
+            }
+            if (!placeA.intersects(placeB)) {
+                EXPECT_FALSE(shownA.intersects(shownB)) << names << " overlap";
+            }
         }
     }
 }
 
-// Whole: what it shows is its text and fits its rectangle; else shortened
-// with an ellipsis and whole in its tool tip.
-void ExpectWholeOrShortened(const QWidget& page) {
+// Every visible static text shows its whole text (line breaks aside), and
+// its rectangle holds it; a drop-down list too narrow for its choice carries
+// it whole as its tool tip.
+void ExpectWhole(const QWidget& page) {
     for (const auto* text : page.findChildren<ui::CStaticText*>()) {
         if (!text->isVisible())
             continue;
-        if (text->IsShortened()) {
-            EXPECT_TRUE(text->text().endsWith(QChar(0x2026))) << text->objectName().toStdString();
-            EXPECT_EQ(text->toolTip(), text->PlainText());
-        } else {
-            QString shown = text->text();
-            EXPECT_EQ(shown.remove(QLatin1Char('\n')).remove(QLatin1Char(' ')),
-                      QString(text->PlainText()).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')))
-                << text->objectName().toStdString();
-        }
+        EXPECT_FALSE(text->IsShortened()) << text->objectName().toStdString();
+        QString shown = text->text();
+        EXPECT_EQ(shown.remove(QLatin1Char('\n')).remove(QLatin1Char(' ')),
+                  QString(text->PlainText()).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')))
+            << text->objectName().toStdString();
+        EXPECT_LE(text->WholeHeightForWidth(text->width()), text->height() + 1)
+            << text->objectName().toStdString() << " " << text->text().toStdString();
         EXPECT_LE(text->heightForWidth(text->width()), text->height() + 1)
             << text->objectName().toStdString() << " " << text->text().toStdString();
     }
@@ -175,7 +191,7 @@ protected:
     void TearDown() override { g_form = FormData{}; }
 };
 
-TEST_P(LongestTexts, TheOrderPageShowsEveryTextWholeOrShortenedAndNoControlCoversAnother) {
+TEST_P(LongestTexts, TheOrderPageShowsEveryTextWholeAndNoControlCoversAnother) {
     ScopedLook look(QApplication::palette(), GetParam().scale);
     page_test::ScopedCatalog catalog({{.productId = 1,
                                        .unitPrice = kLargestPrice,
@@ -194,7 +210,7 @@ TEST_P(LongestTexts, TheOrderPageShowsEveryTextWholeOrShortenedAndNoControlCover
         COrderDlg page;
         page_test::RunPage<COrderDlg>(page, [](COrderDlg& shown) {
             EXPECT_EQ(shown.GetDlgItemText(1077), "11258913166458.89 WWWWWWWWWWW");
-            ExpectWholeOrShortened(shown);
+            ExpectWhole(shown);
             ExpectNoOverlap(shown);
             const auto* product = qobject_cast<ui::CDropDownList*>(shown.GetDlgItem(1044));
             EXPECT_EQ(product->toolTip(), QString::fromStdString(kLongName));
@@ -202,7 +218,43 @@ TEST_P(LongestTexts, TheOrderPageShowsEveryTextWholeOrShortenedAndNoControlCover
     }
 }
 
-TEST_P(LongestTexts, TheWelcomePageShowsVendorLinesWithoutBlanksWholeOrShortened) {
+// Where every text fits, every control keeps its template place.
+void ExpectTemplatePlaces(const ui::CDialog& page) {
+    const ui::DialogUnits units(page.font());
+    EXPECT_EQ(page.size(), QSize(units.ToPixelsX(page.Template().width),
+                                 units.ToPixelsY(page.Template().height)));
+    for (const ui::ControlTemplate& control : page.Template().controls) {
+        const QWidget* widget = control.id != -1 ? page.GetDlgItem(control.id) : nullptr;
+        if (widget && !qobject_cast<const ui::CStaticText*>(widget)) {
+            EXPECT_EQ(widget->pos(), units.ToPixels(control.x, control.y, 1, 1).topLeft())
+                << widget->objectName().toStdString();
+        }
+    }
+}
+
+TEST_P(LongestTexts, OrdinaryTextsLeaveThePagesAsTheTemplatesPlaceThem) {
+    ScopedLook look(QApplication::palette(), GetParam().scale);
+    page_test::ScopedCatalog catalog(
+        {{.productId = 1, .unitPrice = 1999, .name = "Zelvo Desk", .description = "One seat."}},
+        1500, "EUR");
+    g_form.productIndex[0] = 1;
+    g_form.quantity[0] = 3;
+    for (int language : {0, 1}) {
+        g_form.language = language;
+        CWelcomeDlg welcome;
+        page_test::RunPage<CWelcomeDlg>(welcome, [](CWelcomeDlg& shown) {
+            ExpectTemplatePlaces(shown);
+            ExpectWhole(shown);
+        });
+        COrderDlg order;
+        page_test::RunPage<COrderDlg>(order, [](COrderDlg& shown) {
+            ExpectTemplatePlaces(shown);
+            ExpectWhole(shown);
+        });
+    }
+}
+
+TEST_P(LongestTexts, TheWelcomePageShowsVendorLinesWithoutBlanksWhole) {
     ScopedLook look(QApplication::palette(), GetParam().scale);
     page_test::ScopedCatalog catalog(std::vector<page_test::Product>{});
     const std::string contact(63, 'C');
@@ -213,7 +265,7 @@ TEST_P(LongestTexts, TheWelcomePageShowsVendorLinesWithoutBlanksWholeOrShortened
         g_form.language = language;
         CWelcomeDlg page;
         page_test::RunPage<CWelcomeDlg>(page, [](CWelcomeDlg& shown) {
-            ExpectWholeOrShortened(shown);
+            ExpectWhole(shown);
             ExpectNoOverlap(shown);
         });
     }
@@ -241,7 +293,7 @@ TEST_P(LongestTexts, TheEmailPageShowsItsButtonsAndTextsWholeAndNoControlCoversA
         g_form.language = language;
         CEmailDlg page;
         page_test::RunPage<CEmailDlg>(page, [](CEmailDlg& shown) {
-            ExpectWholeOrShortened(shown);
+            ExpectWhole(shown);
             ExpectButtonsWhole(shown);
             ExpectNoOverlap(shown);
         });

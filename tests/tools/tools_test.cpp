@@ -2,6 +2,8 @@
 #include "app/cp1252.h"
 #include "app/preferences_file.h"
 #include "common/printable.h"
+#include "decode/order_csv.h"
+#include "dialogs/rules/money.h"
 #include "support/decode_fixtures.h"
 #include "support/file_io.h"
 #include "support/scratch_dir.h"
@@ -440,6 +442,57 @@ TEST(ZelvoDecode, StrictFailsASuspectOrderThatIsOtherwisePrinted) {
     EXPECT_EQ(strict.status, 1);
     EXPECT_EQ(strict.out, "");
     EXPECT_NE(strict.err.find("suspect: language 7"), std::string::npos) << strict.err;
+}
+
+// The mail as zelvo-mail writes it (UTF-8) read back with the catalogue, as
+// JSON and as CSV for the accounts with the card masked.
+TEST(ZelvoDecode, PricesWithTheCatalogueAsJsonAndCsv) {
+    const ScratchDir dir;
+    WritePrefs(dir / "form.prefs", EveryField(false));
+    WriteCatalogFile(dir / "catalog.data");
+    const ToolRun mail = RunTool(ZELVO_MAIL_EXE,
+                                 "--prefs " + ShellQuoted(dir / "form.prefs") + " --catalog " +
+                                     ShellQuoted(dir / "catalog.data") + " --time 1700000000",
+                                 dir.Path());
+    ASSERT_EQ(mail.status, 0) << mail.err;
+    WriteFileText(dir / "mail.txt", mail.out);
+    const std::string catalog = "--catalog " + ShellQuoted(dir / "catalog.data") + " ";
+
+    const ToolRun json =
+        RunTool(ZELVO_DECODE_EXE, catalog + ShellQuoted(dir / "mail.txt"), dir.Path());
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.err.find("mail's"), std::string::npos) << json.err;
+    const Json order = Json::parse(json.out);
+    ASSERT_TRUE(order.contains("total")) << json.out;
+    EXPECT_EQ(order["lines"][0]["name"], "Agenda");
+
+    const ToolRun csv =
+        RunTool(ZELVO_DECODE_EXE,
+                catalog + "--format csv --mask-card " + ShellQuoted(dir / "mail.txt"), dir.Path());
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out.rfind(CsvHeader(true), 0), 0u) << csv.out;
+    const std::string total = "," + FormatAmount(order["total"].get<Hundredths>()) + ",";
+    std::istringstream rows(csv.out.substr(CsvHeader(true).size()));
+    int count = 0;
+    for (std::string row; std::getline(rows, row); ++count)
+        EXPECT_NE(row.find(total), std::string::npos) << row;
+    EXPECT_GT(count, 1);
+    EXPECT_EQ(csv.out.find(order["cardGroups"][0].get<std::string>()), std::string::npos);
+}
+
+TEST(ZelvoDecode, RefusesACatalogueOrFormatItCannotUse) {
+    const ScratchDir dir;
+    WriteFileText(dir / "mail.txt", SampleOrderText());
+    WriteFileText(dir / "not.data", "OLD1 and more");
+    const std::string mail = " " + ShellQuoted(dir / "mail.txt");
+    for (const std::string& arguments :
+         {"--catalog " + ShellQuoted(dir / "missing.data") + mail,
+          "--catalog " + ShellQuoted(dir / "not.data") + mail, "--format xml" + mail}) {
+        const ToolRun run = RunTool(ZELVO_DECODE_EXE, arguments, dir.Path());
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(run.err.rfind("zelvo-decode: ", 0), 0u) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
 }
 
 } // namespace

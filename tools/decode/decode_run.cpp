@@ -2,8 +2,8 @@
 
 #include "common/printable.h"
 #include "decode/letter_block.h"
+#include "decode/mail_cross_check.h"
 #include "decode/mail_message.h"
-#include "decode/order_json.h"
 #include "decode/payload_reader.h"
 #include "decode/record_source.h"
 
@@ -164,12 +164,12 @@ int CDecodeRun::MessageNumber() const {
     return m_input.message > 0 ? m_input.message : m_index;
 }
 
-nlohmann::ordered_json CDecodeRun::Source(const LetterBlock& block) const {
-    return SourceJson(RecordSource{.input = m_input.name,
-                                   .line = block.line,
-                                   .message = MessageNumber(),
-                                   .file = m_input.file,
-                                   .mail = m_headers.Fields()});
+RecordSource CDecodeRun::Source(const LetterBlock& block) const {
+    return RecordSource{.input = m_input.name,
+                        .message = MessageNumber(),
+                        .line = block.line,
+                        .file = m_input.file,
+                        .mail = m_headers.Fields()};
 }
 
 void CDecodeRun::Report(const LetterBlock& block, std::string_view what) {
@@ -186,6 +186,10 @@ void CDecodeRun::DecodeBlock(const LetterBlock& block) {
         return;
     DecodedPayload payload;
     std::string fault = BlockFault(block, payload);
+    if (fault.empty())
+        for (std::string& reason :
+             ReadableLineMismatches(block.readable, payload, m_options.catalog))
+            payload.suspect.push_back(std::move(reason));
     const std::string suspect = SuspectText(payload.suspect);
     if (fault.empty() && !suspect.empty() && m_options.strict)
         fault = "suspect: " + suspect;
@@ -196,18 +200,22 @@ void CDecodeRun::DecodeBlock(const LetterBlock& block) {
     }
     const OrderLocation here{m_inputNumber, static_cast<std::uint32_t>(MessageNumber()),
                              block.line};
+    // The one place that decides whether an order was printed before.
     if (const auto first = m_seenOrders.FirstSeen(block.letters, here)) {
-        PrintJson({{"duplicateOf", LocationJson(m_seenOrders, *first)}, {"source", Source(block)}},
-                  m_options, m_out);
         ++m_tally.duplicates;
+        // CSV holds orders only: an order seen again gets no rows there.
+        if (m_options.format == OutputFormat::Json)
+            PrintJson({{"duplicateOf", LocationJson(m_seenOrders, *first)},
+                       {"source", SourceJson(Source(block))}},
+                      m_options, m_out);
     } else {
         if (!suspect.empty()) {
             Report(block, "printed as suspect: " + suspect);
             ++m_tally.suspect;
         }
-        nlohmann::ordered_json json{{"source", Source(block)}};
-        json.update(PayloadToJson(payload));
-        PrintJson(json, m_options, m_out);
+        PrintRecord(Source(block), payload,
+                    {m_options.format, m_options.pretty, m_options.maskCard, m_options.catalog},
+                    m_out);
         ++m_tally.decoded;
         m_tally.registrations += payload.registrationLayout ? 1 : 0;
     }

@@ -5,6 +5,7 @@
 #include "decode/letter_block.h"
 #include "decode/mail_headers.h"
 #include "decode/mail_message.h"
+#include "decode/record_output.h"
 #include "decode/seen_orders.h"
 #include "decode/text_encoding.h"
 
@@ -39,6 +40,9 @@ struct InputName {
 struct DecodeOptions {
     bool pretty = false;
     bool strict = false; // a suspect record fails its block
+    OutputFormat format = OutputFormat::Json;
+    bool maskCard = false;
+    const CCatalogPrices* catalog = nullptr; // prices and names the records
 };
 
 // `name` names the input in error lines ("-" or a file name). Each record is
@@ -82,7 +86,7 @@ private:
     void DecodeBlock(const LetterBlock& block);
     void Report(const LetterBlock& block, std::string_view what);
     int MessageNumber() const;
-    nlohmann::ordered_json Source(const LetterBlock& block) const;
+    RecordSource Source(const LetterBlock& block) const;
 
     // The bytes as lines: a UTF-8 byte-order mark dropped, UTF-16 (known by
     // its mark) turned into UTF-8 first.

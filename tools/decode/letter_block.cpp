@@ -2,6 +2,7 @@
 
 #include "common/text_trim.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -87,6 +88,8 @@ void CBlockFinder::AddLine(const TextLine& line) {
         if (!opens)
             EmitPending();
     }
+    if (m_state == State::Outside && !opens)
+        KeepReadable(line.text);
     if (m_state != State::Outside) {
         if (!opens) {
             if (m_state == State::Reading)
@@ -114,9 +117,23 @@ void CBlockFinder::Finish() {
     m_justEnded = false;
 }
 
+void CBlockFinder::KeepReadable(std::string_view text) {
+    m_readable[m_readableNext].assign(text.substr(0, kLongestReadableLine));
+    m_readableNext = (m_readableNext + 1) % kReadableLines;
+    m_readableCount = std::min(m_readableCount + 1, kReadableLines);
+}
+
 void CBlockFinder::Open(const TextLine& line, std::size_t marker) {
+    // A product name the mail program joined to the marker.
+    const std::string_view before = std::string_view(line.text).substr(0, marker);
+    if (!DropTrailingBlanks(DropQuotePrefix(before)).empty())
+        KeepReadable(before);
     m_block = LetterBlock{};
     m_block.line = line.number;
+    for (std::size_t i = 0; i < m_readableCount; ++i)
+        m_block.readable.push_back(
+            m_readable[(m_readableNext + kReadableLines - m_readableCount + i) % kReadableLines]);
+    m_readableCount = 0;
     m_state = State::Reading;
     Read(std::string_view(line.text).substr(marker + kOpenMarker.size()), line);
 }

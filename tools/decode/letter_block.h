@@ -7,6 +7,7 @@
 
 #include "decode/mail_lines.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -15,8 +16,16 @@
 #include <string_view>
 #include <vector>
 
+// The readable lines kept in front of a block: a wrapped name line and eight
+// product lines fit, each cut to kLongestReadableLine bytes.
+constexpr std::size_t kReadableLines = 32;
+constexpr std::size_t kLongestReadableLine = 4096;
+
 struct LetterBlock {
-    std::size_t line = 0;   // line of the "{#ZVQ#}" marker
+    std::size_t line = 0; // line of the "{#ZVQ#}" marker
+    // The lines before the marker, the nearest last (text joined to the
+    // marker included), for holding the record against what they say.
+    std::vector<std::string> readable;
     std::string letters;    // the letters A to P in order, nothing else
     std::string fault;      // empty when the block was read whole
     bool badLetter = false; // the fault is a character that is no letter
@@ -46,12 +55,18 @@ private:
     void Fail(const TextLine& line, std::string fault);
     void EndBlock();
     void EmitPending();
+    void KeepReadable(std::string_view text);
 
     BlockSink m_sink;
     State m_state = State::Outside;
     LetterBlock m_block;
     std::optional<LetterBlock> m_pending; // ended; a block opening on the next line may drop it
     bool m_justEnded = false;
+    // The last lines outside a block, as a ring whose strings keep their
+    // memory: every line of a message passes through it.
+    std::array<std::string, kReadableLines> m_readable;
+    std::size_t m_readableNext = 0;
+    std::size_t m_readableCount = 0;
 };
 
 std::vector<LetterBlock> FindLetterBlocks(const TextLines& lines);

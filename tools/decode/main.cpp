@@ -1,10 +1,13 @@
-// zelvo-decode: reads the mails customers send (files, an mbox, or standard
-// input) and prints every order or registration in them as JSON.
+// zelvo-decode: reads the mails customers send (files, an mbox, a Maildir
+// or standard input) and prints every order or registration in them as JSON
+// or CSV.
 
 #include "common/command_line.h"
 #include "common/printable.h"
 #include "common/tool_output.h"
+#include "decode/catalog_pricing.h"
 #include "decode/input_reader.h"
+#include "decode/order_csv.h"
 #include "decode/progress_line.h"
 #include "decode/run_summary.h"
 #include "decode/terminal.h"
@@ -12,7 +15,9 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <map>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,14 +31,36 @@ int main(int argc, char** argv) {
     app.add_flag("--pretty", options.pretty, "indent the JSON objects");
     app.add_flag("--strict", options.strict,
                  "treat a suspect order (one the pages could not have made) as a failed block");
+    std::string catalogFile;
+    app.add_option("--catalog", catalogFile,
+                   "the vendor's catalogue file: names, subtotals, fees and total for each order, "
+                   "and where the order and the catalogue differ");
+    const std::map<std::string, OutputFormat> formats{{"json", OutputFormat::Json},
+                                                      {"csv", OutputFormat::Csv}};
+    app.add_option("--format", options.format, "json (the default) or csv")
+        ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case));
+    app.add_flag("--mask-card", options.maskCard, "print every card group but the last as ****");
     if (const auto status = ParseCommandLine(app, "zelvo-decode", argc, argv))
         return *status;
     if (inputs.empty())
         inputs.push_back("-");
 
+    std::optional<CCatalogPrices> catalog;
+    if (!catalogFile.empty()) {
+        std::string reason;
+        catalog = CCatalogPrices::Load(catalogFile, reason);
+        if (!catalog) {
+            std::cerr << Printable("zelvo-decode: " + catalogFile + ": " + reason) << '\n';
+            return kExitUsage;
+        }
+        options.catalog = &*catalog;
+    }
+
     PrepareStandardStreams();
     CStandardOutput output;
     std::ostream out(&output);
+    if (options.format == OutputFormat::Csv)
+        out << CsvHeader(options.catalog != nullptr);
     CProgressLine progress(std::cerr.rdbuf(), StandardErrorIsTerminal());
     std::ostream errors(&progress);
     CInputReader reader(options, out, errors, progress);

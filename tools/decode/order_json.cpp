@@ -49,8 +49,26 @@ bool CarriesSomething(const PayloadLine& line) {
     return line.productId != 0 || line.unitPrice != 0 || line.quantity != 0 || !line.serial.empty();
 }
 
+const PricedLine* PricedLineOf(const RecordJsonOptions& options, std::size_t line) {
+    if (!options.priced)
+        return nullptr;
+    for (const PricedLine& priced : options.priced->lines)
+        if (priced.line == line)
+            return &priced;
+    return nullptr;
+}
+
+void AddPricing(Json& entry, const PricedLine* priced) {
+    if (!priced)
+        return;
+    entry["name"] = Text(priced->name);
+    entry["subtotal"] = priced->subtotal;
+    if (priced->mismatch != CatalogMismatch::None)
+        entry["catalogMismatch"] = MismatchName(priced->mismatch);
+}
+
 // The lines that carry anything; "line" counts from 1 as the form shows them.
-Json LinesJson(const DecodedPayload& p) {
+Json LinesJson(const DecodedPayload& p, const RecordJsonOptions& options) {
     Json lines = Json::array();
     for (std::size_t i = 0; i < p.lines.size(); ++i) {
         const PayloadLine& line = p.lines[i];
@@ -62,6 +80,7 @@ Json LinesJson(const DecodedPayload& p) {
                    {"quantity", line.quantity}};
         if (p.registrationLayout)
             entry["serial"] = Text(line.serial);
+        AddPricing(entry, PricedLineOf(options, i));
         lines.push_back(std::move(entry));
     }
     return lines;
@@ -89,7 +108,16 @@ std::string IsoTime(std::uint32_t seconds) {
     return text;
 }
 
-nlohmann::ordered_json PayloadToJson(const DecodedPayload& p) {
+std::array<std::string, 4> PrintedCardGroups(const DecodedPayload& p, bool mask) {
+    std::array<std::string, 4> groups;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const bool hidden = mask && g + 1 < groups.size() && !p.cardGroups[g].empty();
+        groups[g] = hidden ? "****" : Text(p.cardGroups[g]);
+    }
+    return groups;
+}
+
+nlohmann::ordered_json PayloadToJson(const DecodedPayload& p, const RecordJsonOptions& options) {
     Json json;
     if (!p.suspect.empty())
         json["suspect"] = p.suspect;
@@ -97,20 +125,23 @@ nlohmann::ordered_json PayloadToJson(const DecodedPayload& p) {
     json["timeStamp"] = p.timeStamp;
     json["time"] = IsoTime(p.timeStamp);
     json["catalog"] = CatalogJson(p);
+    if (options.priced && !options.priced->headerDifferences.empty())
+        json["catalogDiffers"] = options.priced->headerDifferences;
     json["customerRef"] = p.customerRef;
     json["language"] = p.language;
     json["languageName"] = LanguageName(p.language);
     json["address"] = AddressJson(p.address);
-    json["lines"] = LinesJson(p);
+    json["lines"] = LinesJson(p, options);
     json["packageFees"] = p.packageFees;
     if (!p.registrationLayout) {
-        Json groups = Json::array();
-        for (const std::string& group : p.cardGroups)
-            groups.push_back(Text(group));
-        json["cardGroups"] = groups;
+        json["cardGroups"] = PrintedCardGroups(p, options.maskCard);
     }
     json["expiryMonth"] = p.expiryMonth;
     json["expiryYear"] = p.expiryYear;
     json["otherLines"] = OtherLinesJson(p);
+    if (options.priced && options.priced->priced) {
+        json["feesCharged"] = options.priced->fees;
+        json["total"] = options.priced->total;
+    }
     return json;
 }

@@ -206,7 +206,20 @@ INSTANTIATE_TEST_SUITE_P(
                     MutationCase{"TwoLettersChangeTheExpiryYear",
                                  {{214, 'D'}, {133, 'I'}},
                                  true,
-                                 "expiry year 988 is not 2000 to 2043"}),
+                                 "expiry year 988 is not 2000 to 2043"},
+                    // Plain valid orders but for the mail's readable name line.
+                    MutationCase{"TwoLettersChangeTheNameLineA",
+                                 {{51, 'P'}, {215, 'I'}},
+                                 true,
+                                 "the mail's name line differs"},
+                    MutationCase{"TwoLettersChangeTheNameLineB",
+                                 {{49, 'D'}, {222, 'N'}},
+                                 true,
+                                 "the mail's name line differs"},
+                    MutationCase{"TwoLettersChangeTheNameLineC",
+                                 {{291, 'A'}, {185, 'C'}},
+                                 true,
+                                 "the mail's name line differs"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- fields no form can break: each row is caught by its rule alone --------------

@@ -147,6 +147,17 @@ TEST(RecordSource, TheSameOrderInThreeMailsIsOneRecordAndTwoDuplicates) {
     EXPECT_EQ(records[3]["source"]["subject"], "reply");
 }
 
+TEST(RecordSource, CsvGivesAnOrderSeenAgainNoRows) {
+    const std::string first = Message("Subject: first\n", SampleOrderText());
+    const DecodeOptions csv{.format = OutputFormat::Csv};
+    const DecodedText once = DecodeText("orders.mbox", first, csv);
+    const DecodedText twice =
+        DecodeText("orders.mbox", first + Message("Subject: resent\n", SampleOrderText()), csv);
+    EXPECT_NE(once.out, "");
+    EXPECT_EQ(twice.out, once.out);
+    EXPECT_EQ(twice.tally.duplicates, 1);
+}
+
 TEST(SeenOrders, Hash128IsMurmurHash3) {
     EXPECT_EQ(Hash128(""), (std::array<std::uint64_t, 2>{0, 0}));
     EXPECT_EQ(Hash128("hello"),
