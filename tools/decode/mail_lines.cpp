@@ -36,12 +36,16 @@ void CLineSplitter::Add(std::string_view piece) {
     // a text of one kind only is still read in one pass.
     std::size_t nextLf = Next(piece, '\n', start);
     std::size_t nextCr = Next(piece, '\r', start);
+    std::size_t nextBrace = Next(piece, '{', start);
     while (start < piece.size()) {
         if (nextLf < start)
             nextLf = Next(piece, '\n', start);
         if (nextCr < start)
             nextCr = Next(piece, '\r', start);
+        if (nextBrace < start)
+            nextBrace = Next(piece, '{', start);
         const std::size_t end = std::min(nextLf, nextCr);
+        m_brace = m_brace || nextBrace < end;
         if (end == piece.size()) {
             Append(piece.substr(start));
             return;
@@ -67,6 +71,8 @@ void CLineSplitter::Append(std::string_view text) {
 
 void CLineSplitter::EndLine() {
     const std::size_t number = m_line.number;
+    m_line.mayHoldBrace = m_brace;
+    m_brace = false;
     m_sink(std::move(m_line));
     // A sink that kept the line took its text; one that read it leaves the buffer.
     m_line.text.clear();
@@ -79,5 +85,6 @@ void CLineSplitter::Finish() {
         EndLine();
     m_line.text.clear();
     m_line.cut = false;
+    m_brace = false;
     m_afterCr = false;
 }

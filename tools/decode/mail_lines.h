@@ -18,6 +18,9 @@ struct TextLine {
     std::size_t number = 0; // 1-based line of the input where the line starts
     std::string text;       // without its line end
     bool cut = false;       // longer than kLongestLine: only its start is here
+    // False only when the splitter saw the line has no "{", so that the search
+    // for a block's marker can pass it by; a line made otherwise says true.
+    bool mayHoldBrace = true;
 };
 
 using TextLines = std::vector<TextLine>;
@@ -43,5 +46,6 @@ private:
     void EndLine();
 
     TextLine m_line;        // the line being gathered
+    bool m_brace = false;   // a "{" was seen in the line being gathered
     bool m_afterCr = false; // a CR ended the last piece: an LF opening the next one belongs to it
 };
