@@ -5,6 +5,8 @@
 //   zelvo-bench-inputs prefs FILE
 //   zelvo-bench-inputs catalog COUNT FILE
 //   zelvo-bench-inputs mbox COUNT FILE
+//   zelvo-bench-inputs attachments MEGABYTES FILE
+//   zelvo-bench-inputs mail-catalog FILE   (the catalogue the mails were made with)
 
 #include "app/byte_order.h"
 #include "app/byte_stream.h"
@@ -48,19 +50,24 @@ template <std::size_t N> const char* Pick(const char* const (&list)[N], std::uin
 }
 
 // The sample catalogue's shape: a few products, one of them a package.
-std::unique_ptr<CRecordList> MailCatalog() {
-    auto catalog = std::make_unique<CRecordList>(Fixed, kProductRecordSize);
+std::vector<ProductRecord> MailProducts() {
     const char* const names[] = {"Pivert Agenda 3", "Carnet d'adresses Pivert",
                                  "Pivert Compta Facile", "Mise \xE0 jour Compta Facile",
                                  "Coffret Pivert (CD-ROM et manuels)"};
     const std::uint32_t prices[] = {2900, 1999, 4950, 2490, 1500};
-    for (std::uint32_t k = 0; k < 5; ++k) {
-        const ProductRecord product = MakeProductRecord({.productId = 101 + 100 * k,
-                                                         .unitPrice = prices[k],
-                                                         .isPackage = k == 4,
-                                                         .name = names[k]});
+    std::vector<ProductRecord> products;
+    for (std::uint32_t k = 0; k < 5; ++k)
+        products.push_back(MakeProductRecord({.productId = 101 + 100 * k,
+                                              .unitPrice = prices[k],
+                                              .isPackage = k == 4,
+                                              .name = names[k]}));
+    return products;
+}
+
+std::unique_ptr<CRecordList> MailCatalog() {
+    auto catalog = std::make_unique<CRecordList>(Fixed, kProductRecordSize);
+    for (const ProductRecord& product : MailProducts())
         catalog->AddRecord(&product, kProductRecordSize);
-    }
     return catalog;
 }
 
@@ -209,10 +216,116 @@ int WriteMbox(std::uint32_t count, const char* path) {
     return WriteBytes(path, mbox) ? 0 : 1;
 }
 
+// Bytes that do not compress, as a PDF or a photo, the same on every machine.
+std::string NoiseBytes(std::size_t size, std::uint32_t seed) {
+    std::string bytes(size, '\0');
+    std::uint64_t state = 0x9E3779B97F4A7C15u * (seed + 1);
+    for (char& byte : bytes) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        byte = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+// Base64 in lines of 76 characters, as mail programs send attachments.
+std::string Base64Lines(const std::string& bytes) {
+    static const char kAlphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    std::size_t column = 0;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        std::uint32_t group = static_cast<std::uint8_t>(bytes[i]) << 16;
+        if (i + 1 < bytes.size())
+            group |= static_cast<std::uint8_t>(bytes[i + 1]) << 8;
+        if (i + 2 < bytes.size())
+            group |= static_cast<std::uint8_t>(bytes[i + 2]);
+        for (std::size_t k = 0; k < 4; ++k)
+            out += i + k <= bytes.size() ? kAlphabet[(group >> (18 - 6 * k)) & 63] : '=';
+        if ((column += 4) == 76) {
+            out += '\n';
+            column = 0;
+        }
+    }
+    return column == 0 ? out : out + '\n';
+}
+
+// A mail that is no order: a few lines and an attachment of 150 KB in base64.
+std::string AttachmentMessage(std::uint32_t k, const std::string& attachment) {
+    const std::string who = "colleague" + std::to_string(k) + "@example.org";
+    return "From " + who +
+           " Mon Jan  1 00:00:00 2024\n"
+           "From: " +
+           who +
+           "\n"
+           "To: commandes@example.com\n"
+           "Subject: Documents " +
+           std::to_string(k) +
+           "\n"
+           "MIME-Version: 1.0\n"
+           "Content-Type: multipart/mixed; boundary=\"part" +
+           std::to_string(k) +
+           "\"\n\n"
+           "--part" +
+           std::to_string(k) +
+           "\n"
+           "Content-Type: text/plain; charset=utf-8\n\n"
+           "Here are the documents you asked for.\n\n"
+           "--part" +
+           std::to_string(k) +
+           "\n"
+           "Content-Type: application/pdf; name=\"scan.pdf\"\n"
+           "Content-Transfer-Encoding: base64\n"
+           "Content-Disposition: attachment; filename=\"scan.pdf\"\n\n" +
+           attachment + "\n--part" + std::to_string(k) + "--\n\n";
+}
+
+// A mailbox of about `megabytes` where one mail in ten holds an order and
+// the others carry an attachment, as a vendor's inbox does.
+int WriteAttachmentMbox(std::size_t megabytes, const char* path) {
+    const auto catalog = MailCatalog();
+    const CatalogHeader header = MailHeader();
+    constexpr std::uint32_t kYearStart = 1704067200; // 1 January 2024
+    std::vector<std::string> attachments;
+    for (std::uint32_t seed = 0; seed < 8; ++seed)
+        attachments.push_back(Base64Lines(NoiseBytes(150 * 1024 / 4 * 3, seed)));
+    CFileStream file;
+    if (!file.CreateForWrite(path))
+        return 1;
+    std::size_t written = 0;
+    for (std::uint32_t k = 0; written < megabytes * 1000000; ++k) {
+        std::string message;
+        if (k % 10 == 0) {
+            const std::uint32_t clock = kYearStart + k * 600;
+            message = MailMessage(k, clock,
+                                  BuildEmailText(clock, CustomerForm(k), header, catalog.get()));
+        } else {
+            message = AttachmentMessage(k, attachments[k % attachments.size()]);
+        }
+        if (!file.Write(message.data(), message.size()))
+            return 1;
+        written += message.size();
+    }
+    return file.Close() ? 0 : 1;
+}
+
+int WriteMailCatalog(const char* path) {
+    const std::vector<ProductRecord> products = MailProducts();
+    CFileStream file;
+    return file.CreateForWrite(path) &&
+                   WriteCatalog(file, MailHeader(), products.data(), products.size()) &&
+                   file.Close()
+               ? 0
+               : 1;
+}
+
 int Usage() {
     std::fprintf(stderr, "usage: zelvo-bench-inputs prefs FILE\n"
                          "       zelvo-bench-inputs catalog COUNT FILE\n"
-                         "       zelvo-bench-inputs mbox COUNT FILE\n");
+                         "       zelvo-bench-inputs mbox COUNT FILE\n"
+                         "       zelvo-bench-inputs attachments MEGABYTES FILE\n"
+                         "       zelvo-bench-inputs mail-catalog FILE\n");
     return 2;
 }
 
@@ -221,6 +334,8 @@ int Usage() {
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "prefs") == 0)
         return WritePrefs(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "mail-catalog") == 0)
+        return WriteMailCatalog(argv[2]);
     if (argc != 4)
         return Usage();
     const unsigned long count = std::strtoul(argv[2], nullptr, 10);
@@ -228,5 +343,7 @@ int main(int argc, char** argv) {
         return WriteLargeCatalog(static_cast<std::uint32_t>(count), argv[3]);
     if (std::strcmp(argv[1], "mbox") == 0)
         return WriteMbox(static_cast<std::uint32_t>(count), argv[3]);
+    if (std::strcmp(argv[1], "attachments") == 0)
+        return WriteAttachmentMbox(count, argv[3]);
     return Usage();
 }

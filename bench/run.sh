@@ -4,7 +4,9 @@
 # the same run, and prints one table of ratios (absolute times drift on a
 # shared machine; ratios much less so).
 #
-#   bench/run.sh [BUILD_DIR] [ROUNDS]
+#   bench/run.sh [BUILD_DIR] [ROUNDS] [decode]
+#
+# With "decode" as third argument only zelvo-decode's rows are measured.
 #
 # BUILD_DIR defaults to the clone's build folder, as ./test.sh builds it
 # (RelWithDebInfo, with the bench targets). Every figure is a median: whole processes are timed by
@@ -16,12 +18,13 @@ set -euo pipefail
 
 build=${1:-"$(dirname "$0")/../build"}
 rounds=${2:-3}
+only=${3:-all}
 bench="$build/bench"
 
 missing=()
 for tool in "$bench/zelvo-startup-probe" "$bench/zelvo-minimal-dialog" "$bench/zelvo-bench-inputs" \
   "$bench/catalog_load_bench" "$bench/order_page_bench" "$bench/email_page_bench" \
-  "$bench/zelvo-lzw" "$bench/zelvo-bench-text" "$build/tools/decode/zelvo-decode"; do
+  "$bench/zelvo-lzw" "$bench/zelvo-bench-text" "$bench/zelvo-seen-orders" "$build/tools/decode/zelvo-decode"; do
   [ -x "$tool" ] || missing+=("$tool")
 done
 [ -f "$build/data/ZELVO On Line.data" ] || missing+=("$build/data/ZELVO On Line.data")
@@ -45,6 +48,8 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 
 note() { printf '%s\n' "$*" >&2; }
+# True when the rows of this part are measured: want decode|program
+want() { [ "$only" = all ] || [ "$only" = "$1" ]; }
 
 # The median of the numbers on standard input.
 median() {
@@ -115,9 +120,13 @@ cp "$build/data/ZELVO On Line.data" "$work/run/"
 "$bench/zelvo-bench-text" 10485760 >"$work/text-10m"
 "$bench/zelvo-bench-inputs" mbox 1000 "$work/mail-1k.mbox"
 "$bench/zelvo-bench-inputs" mbox 10000 "$work/mail-10k.mbox"
+"$bench/zelvo-bench-inputs" attachments 20 "$work/attach-20m.mbox"
+"$bench/zelvo-bench-inputs" attachments 200 "$work/attach-200m.mbox"
+"$bench/zelvo-bench-inputs" mail-catalog "$work/mail.data"
 # The new files go to disk now rather than while the first figures are taken.
 sync
 
+if want program; then
 note "start-up and its memory"
 (
   cd "$work/run"
@@ -171,6 +180,8 @@ share=$(awk -v a="$text_ms" -v b="$page_ms" 'BEGIN { printf "%.1f %%", 100 * a /
 row "e-mail text build, largest record (3653 bytes)" "$(ms3 "$text_ms")" \
   "the e-mail page's whole opening (to first paint)" "$(ms3 "$page_ms")" "share ${share}" "report"
 
+fi
+
 note "zelvo-decode on 10,000 mails"
 times=$(hf_pair decode 5 "'$build/tools/decode/zelvo-decode' '$work/mail-10k.mbox'" \
   "grep -c '{#ZVQ#}' '$work/mail-10k.mbox'")
@@ -183,6 +194,42 @@ r=$(ratio "$decode_ms" "$grep_ms")
 row "zelvo-decode, mbox of 10,000 generated mails ($(($(stat -c %s "$work/mail-10k.mbox") / 1000000)) MB)" \
   "$(ms "$decode_ms")" "grep -c over the same file (reading floor)" "$(ms "$grep_ms")" "${r}×" \
   "report; peak memory $(mb "$peak_1k") for 1,000 mails, $(mb "$peak_10k") for 10,000 ($(met "$(ratio "$peak_10k" "$peak_1k")" le 1.2 | sed 's/yes/flat/; s/MISSED/NOT flat/'))"
+
+decode="$build/tools/decode/zelvo-decode"
+attach="$work/attach-200m.mbox"
+attach_mb=$(($(stat -c %s "$attach") / 1000000))
+# Words for hyperfine, which runs its commands without a shell: quoted ARGS...
+quoted() { local a; for a in "$@"; do printf " '%s'" "$a"; done; }
+
+note "zelvo-decode on a ${attach_mb} MB mailbox of attachments"
+read -r json_ms grep_ms <<<"$(hf_pair attach 5 "'$decode' '$attach'" "grep -c '{#ZVQ#}' '$attach'")"
+peak_20=$(peak_kb "$decode" "$work/attach-20m.mbox")
+peak_200=$(peak_kb "$decode" "$attach")
+r=$(ratio "$json_ms" "$grep_ms")
+row "zelvo-decode, mbox of ${attach_mb} MB: 1 mail in 10 an order, the others a 150 KB base64 attachment ($(awk -v m="$json_ms" -v s="$attach_mb" 'BEGIN { printf "%.0f", s / (m / 1000) }') MB/s)" \
+  "$(ms "$json_ms")" "grep -c over the same file (reading floor)" "$(ms "$grep_ms")" "${r}×" \
+  "≤ 4× ($(met "$r" le 4)); peak memory $(mb "$peak_20") at 20 MB, $(mb "$peak_200") at 200 MB ($(met "$(ratio "$peak_200" "$peak_20")" le 1.2 | sed 's/yes/flat/; s/MISSED/NOT flat/'))"
+
+# The same run with the options a vendor uses for the accounts, once the
+# build has them: `extra` holds the extra decode arguments.
+extra=(--catalog "$work/mail.data" --format csv)
+help=$("$decode" --help 2>/dev/null || true)
+if [[ $help == *--catalog* && $help == *--format* ]]; then
+  read -r extra_ms plain_ms <<<"$(hf_pair attach-extra 5 "'$decode'$(quoted "${extra[@]}") '$attach'" "'$decode' '$attach'")"
+  r=$(ratio "$extra_ms" "$plain_ms")
+  row "the same with ${extra[*]/#$work\//}" "$(ms "$extra_ms")" "the same run with plain JSON output" \
+    "$(ms "$plain_ms")" "${r}× ($(ratio "$extra_ms" "$grep_ms")× grep -c)" "≤ 1.1× ($(met "$r" le 1.1))"
+else
+  row "the same with ${extra[*]/#$work\//}" "not measured" "the same run with plain JSON output" "" "" \
+    "≤ 1.1× (this build's zelvo-decode has no --catalog or --format)"
+fi
+
+note "zelvo-decode's set of orders seen"
+seen_0=$(peak_kb "$bench/zelvo-seen-orders" 0)
+seen_1m=$(peak_kb "$bench/zelvo-seen-orders" 1000000)
+row "zelvo-decode's set of orders seen, 1,000,000 distinct orders: peak memory" "$(mb "$seen_1m")" \
+  "the same process with no order" "$(mb "$seen_0")" \
+  "$(awk -v a="$seen_1m" -v b="$seen_0" 'BEGIN { printf "%.0f bytes an order", (a - b) * 1024 / 1000000 }')" "report"
 
 echo
 echo "$(date -u +'%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null), build $build"

@@ -16,10 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out;
     std::ostringstream errors;
     const DecodeTally tally = DecodeInput("fuzz", content, DecodeOptions{}, out, errors);
-    // One JSON object per line for each order, one line per failed block.
+    // One JSON object per line for each order and each order seen again, one
+    // line per failed block.
     const std::string printed = out.str();
     const std::string reported = errors.str();
-    FUZZ_CHECK(std::count(printed.begin(), printed.end(), '\n') == tally.decoded);
+    FUZZ_CHECK(std::count(printed.begin(), printed.end(), '\n') ==
+               tally.decoded + tally.duplicates);
     FUZZ_CHECK(std::count(reported.begin(), reported.end(), '\n') >= tally.failed);
     return 0;
 }

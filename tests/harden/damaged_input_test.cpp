@@ -439,13 +439,17 @@ TEST(DamagedMail, TheDecoderNamesAFolderAnEmptyFileOrBytesWithoutAnOrder) {
     }
     WriteFileBytes(noise, bytes);
     const std::vector<ToolRun> runs = RunOnEach(kDecodeTool, {folder, empty, noise}, dir.Path());
+    const std::string nothing = "zelvo-decode: 0 orders, 0 registrations, 0 duplicates, 0 suspect "
+                                "records, 0 failed blocks, ";
     EXPECT_EQ(runs[0].status, 1);
-    EXPECT_EQ(runs[0].err,
-              "zelvo-decode: " + folder.string() + ": cannot be read (a folder, not a file)\n");
+    EXPECT_EQ(runs[0].err, "zelvo-decode: " + folder.string() +
+                               ": cannot be read (a folder, not a file or a Maildir)\n" + nothing +
+                               "0 of 1 input read\n");
     for (std::size_t i = 1; i < runs.size(); ++i) {
         EXPECT_EQ(runs[i].out, "");
         EXPECT_EQ(runs[i].err, "zelvo-decode: " + (i == 1 ? empty : noise).string() +
-                                   ": no order or registration found\n");
+                                   ": no order or registration found\n" + nothing +
+                                   "1 input read\n");
     }
 }
 

@@ -206,10 +206,14 @@ TEST(ZelvoDecode, ReadsStandardInputAndSeveralFiles) {
                 dir.Path());
     EXPECT_EQ(both.status, 0) << both.err;
     std::istringstream lines(both.out);
-    int objects = 0;
-    for (std::string line; std::getline(lines, line); ++objects)
-        EXPECT_EQ(Json::parse(line)["address"]["city"], "Lyon");
-    EXPECT_EQ(objects, 2);
+    std::vector<Json> objects;
+    for (std::string line; std::getline(lines, line);)
+        objects.push_back(Json::parse(line));
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]["address"]["city"], "Lyon");
+    // The same order in the second file is known again.
+    EXPECT_EQ(objects[1]["duplicateOf"]["input"], (dir / "a.txt").string());
+    EXPECT_EQ(objects[1]["source"]["input"], (dir / "b.txt").string());
 }
 
 TEST(ZelvoDecode, FailsWhenABlockFailsButPrintsTheOthers) {
@@ -231,6 +235,90 @@ TEST(ZelvoDecode, FailsWhenABlockFailsButPrintsTheOthers) {
     EXPECT_NE(run.err.find("missing.txt: cannot be read"), std::string::npos) << run.err;
 }
 
+std::string MailOf(const FormData& form, std::uint32_t clock, const std::string& subject) {
+    const auto catalog = SampleCatalog();
+    return "Subject: " + subject + "\r\n\r\n" +
+           BuildEmailText(clock, form, SampleHeader(), catalog.get());
+}
+
+std::vector<Json> JsonLines(const std::string& out) {
+    std::vector<Json> objects;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        objects.push_back(Json::parse(line));
+    return objects;
+}
+
+TEST(ZelvoDecode, ReadsAMaildirCurThenNewEachByFileName) {
+    const ScratchDir dir;
+    const auto maildir = dir / "Maildir";
+    for (const char* sub : {"cur", "new", "tmp"})
+        std::filesystem::create_directories(maildir / sub);
+    const FormData form = SampleOrder();
+    WriteFileText(maildir / "new/1700000001.M1.host", MailOf(form, kOrderClock + 3, "new"));
+    WriteFileText(maildir / "cur/1700000009.M9.host:2,S", MailOf(form, kOrderClock + 2, "later"));
+    WriteFileText(maildir / "cur/1700000002.M2.host:2,S", MailOf(form, kOrderClock + 1, "earlier"));
+    WriteFileText(maildir / "cur/.hidden", MailOf(form, kOrderClock + 9, "hidden"));
+    WriteFileText(maildir / "tmp/1700000003.M3.host", MailOf(form, kOrderClock + 8, "unfinished"));
+
+    const ToolRun run = RunTool(ZELVO_DECODE_EXE, ShellQuoted(maildir), dir.Path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<Json> records = JsonLines(run.out);
+    ASSERT_EQ(records.size(), 3u) << run.out;
+    const char* const files[] = {"cur/1700000002.M2.host:2,S", "cur/1700000009.M9.host:2,S",
+                                 "new/1700000001.M1.host"};
+    const char* const subjects[] = {"earlier", "later", "new"};
+    for (int i = 0; i < 3; ++i) {
+        const Json& source = records[i]["source"];
+        EXPECT_EQ(source["input"], maildir.string());
+        EXPECT_EQ(source["message"], i + 1);
+        EXPECT_EQ(source["file"], files[i]);
+        EXPECT_EQ(source["subject"], subjects[i]);
+    }
+}
+
+TEST(ZelvoDecode, AFolderThatIsNoMaildirIsRefused) {
+    const ScratchDir dir;
+    std::filesystem::create_directories(dir / "mails/cur");
+    WriteFileText(dir / "mails/cur/1", SampleOrderText());
+    const ToolRun run = RunTool(ZELVO_DECODE_EXE, ShellQuoted(dir / "mails"), dir.Path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("zelvo-decode: " + (dir / "mails").string() +
+                                ": cannot be read (a folder, not a file or a Maildir)\n",
+                            0),
+              0u)
+        << run.err;
+}
+
+TEST(ZelvoDecode, TheSummaryCountsEveryKind) {
+    const ScratchDir dir;
+    FormData registration = SampleOrder();
+    registration.isRegistration = 1;
+    SetPStr(registration.serial[0], "SN-1", 31);
+    SetPStr(registration.serial[2], "SN-3", 31);
+    FormData suspect = SampleOrder();
+    suspect.language = 7;
+    std::string damaged = MailOf(SampleOrder(), kOrderClock + 3, "damaged");
+    damaged[damaged.find("{#ZVQ#}") + 12] = 'Z';
+    const std::string order = MailOf(SampleOrder(), kOrderClock, "order");
+    std::string mbox;
+    for (const std::string& mail : {order, MailOf(registration, kOrderClock + 1, "registration"),
+                                    MailOf(suspect, kOrderClock + 2, "suspect"), damaged, order})
+        mbox += "From ann@example.com Tue Nov 14 22:15:00 2023\r\n" + mail + "\r\n";
+    WriteFileText(dir / "orders.mbox", mbox);
+
+    const ToolRun run =
+        RunTool(ZELVO_DECODE_EXE,
+                ShellQuoted(dir / "orders.mbox") + " " + ShellQuoted(dir / "missing"), dir.Path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(JsonLines(run.out).size(), 4u);
+    const std::string last = run.err.substr(run.err.rfind('\n', run.err.size() - 2) + 1);
+    EXPECT_EQ(last, "zelvo-decode: 2 orders, 1 registration, 1 duplicate, 1 suspect record, "
+                    "1 failed block, 1 of 2 inputs read\n")
+        << run.err;
+}
+
 // --- exit status and output -------------------------------------------------------
 
 // The three tools, each with what it needs to print something.
@@ -243,9 +331,11 @@ struct OutputCase {
 void WriteToolInputs(const ScratchDir& dir) {
     WritePrefs(dir / "form.prefs", EveryField(false));
     WriteCatalogFile(dir / "catalog.data");
+    // Orders of different times: the same order again would be a short duplicate line.
+    const auto catalog = SampleCatalog();
     std::string mails;
-    for (int i = 0; i < 300; ++i)
-        mails += SampleOrderText();
+    for (std::uint32_t i = 0; i < 300; ++i)
+        mails += BuildEmailText(kOrderClock + i, SampleOrder(), SampleHeader(), catalog.get());
     WriteFileText(dir / "mails.txt", mails);
 }
 
@@ -330,7 +420,9 @@ TEST(ZelvoDecode, AFileNameWithEscapesIsPrintedEscaped) {
     const ToolRun run = RunTool(ZELVO_DECODE_EXE, ShellQuoted(name), dir.Path());
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "zelvo-decode: " + dir.Path().string() +
-                           "/\\x1B[2Jorders.mbox: cannot be read: No such file or directory\n");
+                           "/\\x1B[2Jorders.mbox: cannot be read: No such file or directory\n"
+                           "zelvo-decode: 0 orders, 0 registrations, 0 duplicates, 0 suspect "
+                           "records, 0 failed blocks, 0 of 1 input read\n");
 }
 
 TEST(ZelvoDecode, StrictFailsASuspectOrderThatIsOtherwisePrinted) {

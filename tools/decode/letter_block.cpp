@@ -3,6 +3,7 @@
 #include "common/text_trim.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -63,7 +64,7 @@ bool TakeLetters(std::string_view piece, std::size_t lineNumber, LetterBlock& bl
 }
 
 bool OpensBlock(const TextLine& line) {
-    return line.text.find(kOpenMarker) != std::string::npos;
+    return line.mayHoldBrace && line.text.find(kOpenMarker) != std::string::npos;
 }
 
 bool Closes(std::string_view text) {
@@ -118,7 +119,13 @@ void CBlockFinder::Finish() {
 }
 
 void CBlockFinder::KeepReadable(std::string_view text) {
-    m_readable[m_readableNext].assign(text.substr(0, kLongestReadableLine));
+    // Every line outside a block passes here (a mailbox of attachments holds
+    // millions): the slot's buffer is reused and filled with one copy.
+    text = text.substr(0, kLongestReadableLine);
+    std::string& slot = m_readable[m_readableNext];
+    slot.resize(text.size());
+    if (!text.empty())
+        std::memcpy(slot.data(), text.data(), text.size());
     m_readableNext = (m_readableNext + 1) % kReadableLines;
     m_readableCount = std::min(m_readableCount + 1, kReadableLines);
 }

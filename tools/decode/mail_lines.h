@@ -18,6 +18,9 @@ struct TextLine {
     std::size_t number = 0; // 1-based line of the input where the line starts
     std::string text;       // without its line end
     bool cut = false;       // longer than kLongestLine: only its start is here
+    // False only when the splitter saw the line has no "{", so that the search
+    // for a block's marker can pass it by; a line made otherwise says true.
+    bool mayHoldBrace = true;
 };
 
 using TextLines = std::vector<TextLine>;
@@ -25,7 +28,9 @@ using TextLines = std::vector<TextLine>;
 TextLines SplitLines(std::string_view text, std::size_t firstNumber = 1);
 
 // The same split for an input that arrives in pieces: each line goes out as
-// soon as its line end has arrived, numbered as SplitLines numbers it.
+// soon as its line end has arrived, numbered as SplitLines numbers it. The
+// line handed to the sink is the splitter's own: a sink that only reads it
+// leaves its buffer to be used again for the next line.
 class CLineSplitter {
 public:
     using LineSink = std::function<void(TextLine&&)>;
@@ -38,9 +43,9 @@ public:
 private:
     LineSink m_sink;
     void Append(std::string_view text);
+    void EndLine();
 
-    std::string m_partial;
-    bool m_cut = false;
-    std::size_t m_number;
+    TextLine m_line;        // the line being gathered
+    bool m_brace = false;   // a "{" was seen in the line being gathered
     bool m_afterCr = false; // a CR ended the last piece: an LF opening the next one belongs to it
 };

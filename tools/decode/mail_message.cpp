@@ -1,6 +1,7 @@
 #include "decode/mail_message.h"
 
 #include "common/text_trim.h"
+#include "decode/mail_headers.h"
 #include "decode/text_case.h"
 #include "decode/text_encoding.h"
 #include "decode/transfer_decoders.h"
@@ -22,25 +23,19 @@ struct MailHeaders {
     std::string charset;
 };
 
+// A test of the first character first: most lines of a mailbox (base64
+// above all) fail it, and that is cheaper than a comparison.
+bool StartsWith(const std::string& text, std::string_view prefix) {
+    return !text.empty() && !prefix.empty() && text[0] == prefix[0] &&
+           text.compare(0, prefix.size(), prefix) == 0;
+}
+
 bool IsMboxSeparator(const TextLine& line) {
-    return line.text.rfind("From ", 0) == 0;
+    return StartsWith(line.text, "From ");
 }
 
 bool IsEmpty(const TextLine& line) {
     return line.text.empty();
-}
-
-// "Name: value", the name made of printable characters without blanks.
-bool IsHeaderLine(std::string_view text) {
-    const std::size_t colon = text.find(':');
-    if (colon == 0 || colon == std::string_view::npos)
-        return false;
-    for (std::size_t i = 0; i < colon; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c <= ' ' || c >= 127)
-            return false;
-    }
-    return true;
 }
 
 // Blanks and line ends, as std::isspace counts them.
@@ -310,7 +305,7 @@ void CMessageReader::AddLine(const TextLine& line) {
     for (std::size_t level = 0; level < m_parts.size(); ++level) {
         CMailPart& part = *m_parts[level];
         if (part.GetKind() != CMailPart::Kind::Multipart || part.InHeaders() ||
-            line.text.rfind(part.Delimiter(), 0) != 0)
+            !StartsWith(line.text, part.Delimiter()))
             continue;
         CloseAbove(level + 1);
         if (line.text.compare(part.Delimiter().size(), 2, "--") != 0)

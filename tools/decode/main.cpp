@@ -1,72 +1,33 @@
-// zelvo-decode: reads the mails customers send (files, an mbox, or standard
-// input) and prints every order or registration in them as JSON.
+// zelvo-decode: reads the mails customers send (files, an mbox, a Maildir
+// or standard input) and prints every order or registration in them as JSON
+// or CSV.
 
 #include "common/command_line.h"
 #include "common/printable.h"
 #include "common/tool_output.h"
 #include "decode/catalog_pricing.h"
-#include "decode/decode_run.h"
+#include "decode/input_reader.h"
 #include "decode/order_csv.h"
+#include "decode/progress_line.h"
+#include "decode/run_summary.h"
+#include "decode/terminal.h"
 
 #include <CLI/CLI.hpp>
 
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <new>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
-
-namespace {
-
-// Pieces of this size are read and decoded in turn: memory stays the same
-// for a mail and for a year of them.
-constexpr std::size_t kPieceSize = 1 << 16;
-
-// Decodes the whole input; false, with the reason, when it cannot be opened
-// or read.
-bool DecodeFile(const std::string& name, const DecodeOptions& options, std::ostream& out,
-                DecodeTally& tally, std::string& reason) {
-    std::ifstream file;
-    if (name != "-") {
-        std::error_code status;
-        if (std::filesystem::is_directory(name, status)) {
-            reason = " (a folder, not a file)";
-            return false;
-        }
-        errno = 0;
-        file.open(name, std::ios::binary);
-        if (!file) {
-            reason = ": " + std::generic_category().message(errno != 0 ? errno : EIO);
-            return false;
-        }
-    }
-    std::istream& in = name == "-" ? std::cin : file;
-    CDecodeRun run(name, options, out, std::cerr);
-    std::vector<char> piece(kPieceSize);
-    // Once the output is lost there is no one to decode for.
-    while (in && !run.OutputLost()) {
-        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
-        run.Add(std::string_view(piece.data(), static_cast<std::size_t>(in.gcount())));
-    }
-    // A read that failed (not the end of the input) leaves the stream bad;
-    // the messages before it have been decoded.
-    tally = run.Finish();
-    return !in.bad();
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Prints every ZELVO On-Line order or registration found in mails as JSON, one "
-                 "object per line. Reads files, mbox files or standard input."};
+                 "object per line. Reads files, mbox files, Maildir folders or standard input."};
     std::vector<std::string> inputs;
     DecodeOptions options;
-    app.add_option("inputs", inputs, "mail files or mbox files; - or nothing reads standard input");
+    app.add_option("inputs", inputs,
+                   "mail files, mbox files or Maildir folders; - or nothing reads standard input");
     app.add_flag("--pretty", options.pretty, "indent the JSON objects");
     app.add_flag("--strict", options.strict,
                  "treat a suspect order (one the pages could not have made) as a failed block");
@@ -100,32 +61,33 @@ int main(int argc, char** argv) {
     std::ostream out(&output);
     if (options.format == OutputFormat::Csv)
         out << CsvHeader(options.catalog != nullptr);
+    CProgressLine progress(std::cerr.rdbuf(), StandardErrorIsTerminal());
+    std::ostream errors(&progress);
+    CInputReader reader(options, out, errors, progress);
     DecodeTally total;
-    bool inputFailed = false;
+    int inputsRead = 0;
     for (const std::string& name : inputs) {
-        DecodeTally tally;
-        std::string reason;
-        bool read = false;
+        InputRead input;
         try {
-            read = DecodeFile(name, options, out, tally, reason);
+            input = reader.Read(name);
         } catch (const std::bad_alloc&) {
-            std::cerr << Printable("zelvo-decode: " + name + ": out of memory") << '\n';
-            inputFailed = true;
+            progress.End();
+            errors << Printable("zelvo-decode: " + name + ": out of memory") << '\n';
             continue;
         }
         if (output.State() != OutputState::Open)
             break;
-        if (!read) {
-            std::cerr << Printable("zelvo-decode: " + name + ": cannot be read" + reason) << '\n';
-            inputFailed = true;
-            continue;
-        }
-        if (tally.decoded + tally.failed == 0)
-            std::cerr << Printable("zelvo-decode: " + name + ": no order or registration found")
-                      << '\n';
-        total.decoded += tally.decoded;
-        total.failed += tally.failed;
+        total += input.tally;
+        inputsRead += input.read ? 1 : 0;
+        if (input.read && input.tally.decoded + input.tally.duplicates + input.tally.failed == 0)
+            errors << Printable("zelvo-decode: " + name + ": no order or registration found")
+                   << '\n';
     }
-    return FinishOutput("zelvo-decode", output,
-                        total.failed > 0 || inputFailed ? kExitFailed : kExitDone);
+    const bool inputFailed = inputsRead < static_cast<int>(inputs.size());
+    const int status = FinishOutput("zelvo-decode", output,
+                                    total.failed > 0 || inputFailed ? kExitFailed : kExitDone);
+    // A run whose output was lost or closed says only that.
+    if (output.State() == OutputState::Open)
+        errors << RunSummary(total, inputsRead, static_cast<int>(inputs.size())) << '\n';
+    return status;
 }

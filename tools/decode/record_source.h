@@ -1,6 +1,12 @@
 #pragma once
-// Where a record came from. Its fields reach the JSON ("source") and the CSV
-// columns through SourceFields alone, so a field added here shows in both.
+// Where a record came from: the input, the message and line of its block
+// and, when it came in a mail, the mail's From, Date, Subject and
+// Message-ID. Its fields reach the JSON ("source") and the CSV columns
+// through SourceFields alone, so a field added here shows in both. A record
+// printed before is named by its place alone (LocationJson).
+
+#include "decode/mail_headers.h"
+#include "decode/seen_orders.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,9 +16,11 @@
 #include <vector>
 
 struct RecordSource {
-    std::string input;    // "-" or the file's name
-    int message = 0;      // 1-based in an mbox, 0 for a single message
+    std::string input;    // "-", the file's name or a Maildir folder
+    int message = 0;      // 1-based in an mbox or a Maildir, 0 for a single message
     std::size_t line = 0; // of the block's "{#ZVQ#}" marker
+    std::string file;     // a Maildir message's file ("cur/..."), else empty
+    MailFields mail;      // what the mail's headers say; empty when it has none
 };
 
 // The fields in their order; a field the source lacks is null (left out of
@@ -21,3 +29,6 @@ std::vector<std::pair<std::string, nlohmann::ordered_json>>
 SourceFields(const RecordSource& source);
 
 nlohmann::ordered_json SourceJson(const RecordSource& source);
+
+// {"input": ..., "line": ..., "message": ...} for a place kept in the set.
+nlohmann::ordered_json LocationJson(const CSeenOrders& seen, const OrderLocation& location);

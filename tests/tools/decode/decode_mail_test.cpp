@@ -215,8 +215,13 @@ TEST_P(MangledMail, StillGivesTheOrder) {
     const Decoded decoded = Decode(GetParam().mangle(text));
     EXPECT_EQ(decoded.errors, "");
     ASSERT_EQ(decoded.objects.size(), GetParam().orders);
-    for (const Json& object : decoded.objects)
-        EXPECT_EQ(WithoutSource(object), WithoutSource(reference.objects[0]));
+    EXPECT_EQ(WithoutSource(decoded.objects[0]), WithoutSource(reference.objects[0]));
+    // The same order again (a reply quoting it) is named as a duplicate of the first.
+    const Json& first = decoded.objects[0]["source"];
+    for (std::size_t i = 1; i < decoded.objects.size(); ++i)
+        EXPECT_EQ(decoded.objects[i]["duplicateOf"], Json({{"input", first["input"]},
+                                                           {"line", first["line"]},
+                                                           {"message", first["message"]}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -534,9 +539,11 @@ TEST_P(MailboxInPieces, GivesWhatTheWholeGives) {
         run.Add(std::string_view(mbox).substr(at, GetParam().pieceSize));
     const DecodeTally pieces = run.Finish();
 
-    EXPECT_EQ(whole.decoded, 2);
+    EXPECT_EQ(whole.decoded, 1);
+    EXPECT_EQ(whole.duplicates, 1);
     EXPECT_EQ(whole.failed, 1);
     EXPECT_EQ(pieces.decoded, whole.decoded);
+    EXPECT_EQ(pieces.duplicates, whole.duplicates);
     EXPECT_EQ(pieces.failed, whole.failed);
     EXPECT_EQ(out.str(), wholeOut.str());
     EXPECT_EQ(errors.str(), wholeErrors.str());
