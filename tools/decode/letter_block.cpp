@@ -82,15 +82,19 @@ bool FalseMarker(const LetterBlock& block) {
 
 CBlockFinder::CBlockFinder(BlockSink sink) : m_sink(std::move(sink)) {}
 
-void CBlockFinder::AddLine(const TextLine& line) {
+void CBlockFinder::AddLine(const TextLine& line, bool readable) {
     const bool opens = OpensBlock(line);
     if (m_justEnded) {
         m_justEnded = false;
         if (!opens)
             EmitPending();
     }
-    if (m_state == State::Outside && !opens)
-        KeepReadable(line.text);
+    if (m_state == State::Outside && !opens) {
+        if (readable)
+            KeepReadable(line.text);
+        else
+            m_readableCount = 0; // what came before is not next to a block
+    }
     if (m_state != State::Outside) {
         if (!opens) {
             if (m_state == State::Reading)

@@ -43,7 +43,9 @@ public:
     using BlockSink = std::function<void(LetterBlock&&)>;
 
     explicit CBlockFinder(BlockSink sink);
-    void AddLine(const TextLine& line);
+    // A line that is not readable text (inside an attachment) is searched
+    // for a block but not kept as one of the lines in front of it.
+    void AddLine(const TextLine& line, bool readable = true);
     // The end of the text: a block still open has no closing line.
     void Finish();
 

@@ -288,6 +288,12 @@ void CMessageReader::CloseAbove(std::size_t level) {
     }
 }
 
+// The body of an attachment: its lines are not text a customer reads.
+bool CMessageReader::InSkippedBody() const {
+    return !m_parts.empty() && m_parts.back()->GetKind() == CMailPart::Kind::Skipped &&
+           !m_parts.back()->InHeaders();
+}
+
 void CMessageReader::AddLine(const TextLine& line) {
     if (!m_started) {
         m_started = true;
@@ -300,7 +306,7 @@ void CMessageReader::AddLine(const TextLine& line) {
         return;
     }
     if (m_textBlocks == 0)
-        m_rawFinder.AddLine(line);
+        m_rawFinder.AddLine(line, !InSkippedBody());
     // A delimiter of an open multipart ends every part inside it.
     for (std::size_t level = 0; level < m_parts.size(); ++level) {
         CMailPart& part = *m_parts[level];

@@ -63,6 +63,7 @@ public:
 private:
     void TextBlock(LetterBlock&& block);
     void CloseAbove(std::size_t level);
+    bool InSkippedBody() const;
 
     BlockSink m_sink;
     bool m_started = false;
