@@ -3,6 +3,7 @@
 #include "app/cp1252.h"
 #include "common/text_trim.h"
 #include "decode/text_case.h"
+#include "decode/transfer_decoders.h"
 
 #include <array>
 #include <optional>
@@ -51,30 +52,6 @@ void AppendRaw(std::string& out, std::string_view text) {
         AppendSafe(out, c);
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-int Base64Value(char c) {
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
-}
-
 std::optional<std::string> DecodeB(std::string_view text) {
     std::string bytes;
     std::uint32_t bits = 0;
@@ -82,7 +59,7 @@ std::optional<std::string> DecodeB(std::string_view text) {
     for (char c : text) {
         if (c == '=')
             break;
-        const int value = Base64Value(c);
+        const int value = Base64DigitValue(c);
         if (value < 0)
             return std::nullopt;
         bits = (bits << 6) | static_cast<std::uint32_t>(value);
@@ -99,9 +76,10 @@ std::string DecodeQ(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '_') {
             bytes += ' ';
-        } else if (text[i] == '=' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
-                   HexValue(text[i + 2]) >= 0) {
-            bytes += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+        } else if (text[i] == '=' && i + 2 < text.size() && HexDigitValue(text[i + 1]) >= 0 &&
+                   HexDigitValue(text[i + 2]) >= 0) {
+            bytes +=
+                static_cast<char>(HexDigitValue(text[i + 1]) * 16 + HexDigitValue(text[i + 2]));
             i += 2;
         } else {
             bytes += text[i];

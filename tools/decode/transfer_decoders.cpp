@@ -7,9 +7,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace {
-
-int HexValue(char c) {
+int HexDigitValue(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'A' && c <= 'F')
@@ -19,7 +17,7 @@ int HexValue(char c) {
     return -1;
 }
 
-int Base64Value(char c) {
+int Base64DigitValue(char c) {
     if (c >= 'A' && c <= 'Z')
         return c - 'A';
     if (c >= 'a' && c <= 'z')
@@ -33,12 +31,14 @@ int Base64Value(char c) {
     return -1;
 }
 
+namespace {
+
 std::string DecodeQuotedPrintableLine(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '=' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
-            HexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+        if (text[i] == '=' && i + 2 < text.size() && HexDigitValue(text[i + 1]) >= 0 &&
+            HexDigitValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(HexDigitValue(text[i + 1]) * 16 + HexDigitValue(text[i + 2]));
             i += 2;
         } else {
             out += text[i];
@@ -131,7 +131,7 @@ void CBase64Decoder::AddLine(const TextLine& line) {
             m_count = 0;
             continue;
         }
-        const int value = Base64Value(c);
+        const int value = Base64DigitValue(c);
         if (value < 0)
             continue;
         m_bits = (m_bits << 6) | static_cast<std::uint32_t>(value);

@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+// The value of one digit, -1 for a character that is none.
+int HexDigitValue(char c);
+int Base64DigitValue(char c);
+
 using LineSink = std::function<void(TextLine&&)>;
 using ByteSink = std::function<void(std::string_view)>;
 
