@@ -261,16 +261,22 @@ const OutputCase kOutputCases[] = {
 class ToolOutput : public testing::TestWithParam<OutputCase> {};
 
 TEST_P(ToolOutput, AFullDiskIsExitThreeWithTheReason) {
+#ifdef _WIN32
+    GTEST_SKIP() << "/dev/full: POSIX only";
+#endif
     const ScratchDir dir;
     WriteToolInputs(dir);
     const ToolRun run =
         RunToolInto(GetParam().program, GetParam().arguments(dir), ">/dev/full", dir.Path());
     EXPECT_EQ(run.status, 3) << run.err;
-    const std::string tool = std::filesystem::path(GetParam().program).filename().string();
+    const std::string tool = std::filesystem::path(GetParam().program).stem().string();
     EXPECT_EQ(run.err, tool + ": cannot write the output: No space left on device\n");
 }
 
 TEST_P(ToolOutput, AReaderThatStopsEarlyEndsItQuietly) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a shell pipeline closed by head: POSIX only";
+#endif
     const ScratchDir dir;
     WriteToolInputs(dir);
     const ToolRun run = RunToolInto(GetParam().program, GetParam().arguments(dir),
@@ -283,7 +289,7 @@ TEST_P(ToolOutput, AUsageErrorIsExitTwoNamedByTheTool) {
     const ScratchDir dir;
     const ToolRun run = RunTool(GetParam().program, "--no-such-option", dir.Path());
     EXPECT_EQ(run.status, 2);
-    const std::string tool = std::filesystem::path(GetParam().program).filename().string();
+    const std::string tool = std::filesystem::path(GetParam().program).stem().string();
     EXPECT_EQ(run.err.rfind(tool + ": ", 0), 0u) << run.err;
     EXPECT_EQ(run.out, "");
 }
