@@ -19,6 +19,16 @@ mkdir -p "$headers"
 ln -sfn /usr/include/CLI "$headers/CLI"
 ln -sfn /usr/include/nlohmann "$headers/nlohmann"
 
+# One Wine prefix for the whole run (the build runs zelvo-catalog in it too),
+# quiet, without the Mono and Gecko installers it would offer.
+export WINEPREFIX="$out/wine-prefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+wine=$(command -v wine || command -v wine64)
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  "$wine" wineboot --init >/dev/null 2>&1
+fi
+
 launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
@@ -31,22 +41,15 @@ cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEA
   "${launcher[@]}" >"$out/configure.log" || { cat "$out/configure.log"; exit 1; }
 
 # Every warning fails the build (-Werror); the log shows any that slipped by.
-cmake --build "$out" -j "$jobs" | tee "$out/build.log" | grep -v '^\[' || true
-[ "${PIPESTATUS[0]}" -eq 0 ] || exit 1
+if ! cmake --build "$out" -j "$jobs" >"$out/build.log" 2>&1; then
+  grep -v '^\[' "$out/build.log" >&2
+  exit 1
+fi
 if grep -q 'warning:' "$out/build.log"; then
   echo "windows-check: the build printed warnings" >&2
   exit 1
 fi
 
-# One Wine prefix for the whole run, quiet, without the Mono and Gecko
-# installers it would offer.
-export WINEPREFIX="$out/wine-prefix"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-wine=$(command -v wine || command -v wine64)
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  "$wine" wineboot --init >/dev/null 2>&1
-fi
 
 echo "== the Qt-free tests under Wine =="
 tests=(core_tests store_tests payload_tests application_tests dialogs_core_tests
