@@ -18,8 +18,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# Test programs and the build's own generators run through Wine.
+# Test programs and the build's own generators run through Wine, without its
+# debugging chatter. The prefix is the caller's (WINEPREFIX, else ~/.wine).
 find_program(ZELVO_WINE NAMES wine wine64)
 if(ZELVO_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${ZELVO_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/env WINEDEBUG=-all ${ZELVO_WINE})
 endif()

@@ -21,6 +21,37 @@ std::vector<unsigned char> CurrentUser() {
     return user;
 }
 
+bool IsLocalSystem(PSID sid) {
+    SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
+    PSID system = nullptr;
+    if (!AllocateAndInitializeSid(&nt, 1, SECURITY_LOCAL_SYSTEM_RID, 0, 0, 0, 0, 0, 0, 0, &system))
+        return false;
+    const bool same = EqualSid(sid, system);
+    FreeSid(system);
+    return same;
+}
+
+// Every entry allows, and only the user or the system itself; the user has
+// full access. Windows keeps the one entry the program wrote; Wine shows the
+// system's entry beside it, and an entry for Everyone when others may read.
+bool UserAlone(const ACL& acl, PSID user) {
+    bool userHasAll = false;
+    for (DWORD k = 0; k < acl.AceCount; ++k) {
+        void* entry = nullptr;
+        if (!GetAce(const_cast<ACL*>(&acl), k, &entry))
+            return false;
+        const auto* allowed = static_cast<const ACCESS_ALLOWED_ACE*>(entry);
+        if (allowed->Header.AceType != ACCESS_ALLOWED_ACE_TYPE)
+            return false;
+        const PSID sid = const_cast<DWORD*>(&allowed->SidStart);
+        if (EqualSid(sid, user))
+            userHasAll = (allowed->Mask & FILE_ALL_ACCESS) == FILE_ALL_ACCESS;
+        else if (!IsLocalSystem(sid))
+            return false;
+    }
+    return userHasAll;
+}
+
 } // namespace
 
 bool OnlyItsUserHasAccess(const std::filesystem::path& path) {
@@ -31,16 +62,9 @@ bool OnlyItsUserHasAccess(const std::filesystem::path& path) {
         GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
                               nullptr, &acl, nullptr, &descriptor) != ERROR_SUCCESS)
         return false;
-    SECURITY_DESCRIPTOR_CONTROL control = 0;
-    DWORD revision = 0;
-    void* ace = nullptr;
-    const bool alone =
-        acl != nullptr && GetSecurityDescriptorControl(descriptor, &control, &revision) &&
-        (control & SE_DACL_PROTECTED) != 0 && acl->AceCount == 1 && GetAce(acl, 0, &ace) &&
-        static_cast<ACE_HEADER*>(ace)->AceType == ACCESS_ALLOWED_ACE_TYPE &&
-        (static_cast<ACCESS_ALLOWED_ACE*>(ace)->Mask & FILE_ALL_ACCESS) == FILE_ALL_ACCESS &&
-        EqualSid(&static_cast<ACCESS_ALLOWED_ACE*>(ace)->SidStart,
-                 reinterpret_cast<const TOKEN_USER*>(user.data())->User.Sid);
+    // A missing list (as opposed to an empty one) lets everyone in.
+    const bool alone = acl != nullptr &&
+                       UserAlone(*acl, reinterpret_cast<const TOKEN_USER*>(user.data())->User.Sid);
     LocalFree(descriptor);
     return alone;
 }

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace {
 
 std::wstring Wide(const std::string& text) {
@@ -21,31 +23,52 @@ HANDLE InheritedFile(const std::filesystem::path& path, bool write) {
                        write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-int RunCommandLine(const std::string& commandLine, const std::filesystem::path& base,
-                   const std::filesystem::path& input) {
-    const HANDLE in = InheritedFile(input.empty() ? std::filesystem::path(L"NUL") : input, false);
-    const HANDLE out = InheritedFile(base.native() + L".out", true);
-    const HANDLE err = InheritedFile(base.native() + L".err", true);
+// A started tool: its process and the files it writes and reads.
+struct StartedRun {
+    HANDLE process = nullptr;
+    HANDLE files[3] = {INVALID_HANDLE_VALUE, INVALID_HANDLE_VALUE, INVALID_HANDLE_VALUE};
+};
+
+StartedRun Start(const std::string& commandLine, const std::filesystem::path& base,
+                 const std::filesystem::path& input) {
+    StartedRun run;
+    run.files[0] = InheritedFile(input.empty() ? std::filesystem::path(L"NUL") : input, false);
+    run.files[1] = InheritedFile(base.native() + L".out", true);
+    run.files[2] = InheritedFile(base.native() + L".err", true);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = in;
-    startup.hStdOutput = out;
-    startup.hStdError = err;
+    startup.hStdInput = run.files[0];
+    startup.hStdOutput = run.files[1];
+    startup.hStdError = run.files[2];
     PROCESS_INFORMATION process{};
     std::wstring line = Wide(commandLine);
-    DWORD code = static_cast<DWORD>(-1);
     if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
                        &process)) {
-        WaitForSingleObject(process.hProcess, INFINITE);
-        GetExitCodeProcess(process.hProcess, &code);
         CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
+        run.process = process.hProcess;
     }
-    for (HANDLE handle : {in, out, err})
+    return run;
+}
+
+// Waits for the tool; its exit code, or -1 when it never started.
+int Finish(StartedRun& run) {
+    DWORD code = static_cast<DWORD>(-1);
+    if (run.process != nullptr) {
+        WaitForSingleObject(run.process, INFINITE);
+        GetExitCodeProcess(run.process, &code);
+        CloseHandle(run.process);
+    }
+    for (HANDLE handle : run.files)
         if (handle != INVALID_HANDLE_VALUE)
             CloseHandle(handle);
     return static_cast<int>(code);
+}
+
+int RunCommandLine(const std::string& commandLine, const std::filesystem::path& base,
+                   const std::filesystem::path& input) {
+    StartedRun run = Start(commandLine, base, input);
+    return Finish(run);
 }
 
 ToolRun CapturedRun(const std::filesystem::path& base, int status) {
@@ -89,14 +112,24 @@ ToolRun RunToolInto(const std::string&, const std::string&, const std::string&,
     return ToolRun{};
 }
 
+// Starting a program costs far more here than on POSIX (and more again under
+// Wine): a few run side by side, each with its own output files.
 std::vector<ToolRun> RunOnEach(const std::string& command,
                                const std::vector<std::filesystem::path>& files,
                                const std::filesystem::path& workDir) {
+    constexpr std::size_t kSideBySide = 8;
     std::vector<ToolRun> runs;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const auto base = workDir / ("run-" + std::to_string(i));
-        const std::string line = command + " " + ShellQuoted(Utf8FromPath(files[i]));
-        runs.push_back(CapturedRun(base, RunCommandLine(line, base, {})));
+    for (std::size_t first = 0; first < files.size(); first += kSideBySide) {
+        const std::size_t last = std::min(files.size(), first + kSideBySide);
+        std::vector<StartedRun> started;
+        for (std::size_t i = first; i < last; ++i) {
+            const auto base = workDir / ("run-" + std::to_string(i));
+            started.push_back(Start(command + " " + ShellQuoted(Utf8FromPath(files[i])), base, {}));
+        }
+        for (std::size_t i = first; i < last; ++i) {
+            const int status = Finish(started[i - first]);
+            runs.push_back(CapturedRun(workDir / ("run-" + std::to_string(i)), status));
+        }
     }
     return runs;
 }

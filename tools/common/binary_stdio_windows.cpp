@@ -37,3 +37,11 @@ void UseBinaryStdio() {
             std::atexit(RestoreConsoleCodePage);
     }
 }
+
+namespace {
+
+// A tool may complain about its arguments before it prepares its output: its
+// messages are the same bytes as on every other system from the first one.
+[[maybe_unused]] const bool g_binaryFromTheStart = (UseBinaryStdio(), true);
+
+} // namespace
