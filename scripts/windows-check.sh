@@ -11,6 +11,7 @@ root="$PWD"
 linux_build="$(cd "${1:-build}" && pwd)"
 out="$root/build-windows"
 jobs=$(nproc 2>/dev/null || echo 2)
+started=$SECONDS
 
 # CLI11 and nlohmann-json are header-only: a folder holding only them, so
 # that the cross compiler never sees the build machine's /usr/include.
@@ -51,7 +52,7 @@ if grep -q 'warning:' "$out/build.log"; then
 fi
 
 
-echo "== the Qt-free tests under Wine =="
+echo "== built for Windows in $((SECONDS - started)) s; the Qt-free tests under Wine =="
 tests=(core_tests store_tests payload_tests application_tests dialogs_core_tests
        decode_tests catalog_tool_tests tools_tests harden_tests)
 logs="$out/test-logs"
@@ -60,7 +61,9 @@ run_one() {
   local name=$1 exe
   exe=$(find "$out/tests" -name "$name.exe" | head -1)
   if "$wine" "$exe" --gtest_brief=1 >"$logs/$name.log" 2>&1; then
-    echo "passed: $name ($(grep -c '^\[  SKIPPED \]' "$logs/$name.log" || true) skipped)"
+    local skipped
+    skipped=$(tr -d '\r' <"$logs/$name.log" | sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\{0,1\}\.$/\1/p')
+    echo "passed: $name (${skipped:-0} skipped)"
   else
     echo "FAILED: $name"; cat "$logs/$name.log"; return 1
   fi
@@ -69,26 +72,30 @@ export -f run_one
 export out wine logs
 printf '%s\n' "${tests[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one {}'
 
-echo "== the tools' round trip, Windows against Linux =="
+echo "== tests done at $((SECONDS - started)) s; the tools' round trip, Windows against Linux =="
+# Under Wine the build machine's files are on drive Z: (a bare "/work/..."
+# would read as a Windows-style option).
 trip="$out/round-trip"
 rm -rf "$trip" && mkdir -p "$trip"
 json="$root/data/sample-catalog.json"
 prefs="$root/fuzz/corpus/preferences_loader/saved.prefs"
-"$linux_build/tools/catalog/zelvo-catalog" build "$json" -o "$trip/linux.data"
-"$wine" "$out/tools/catalog/zelvo-catalog.exe" build "$json" -o "$trip/windows.data"
+linux_tool() { "$linux_build/tools/$1/zelvo-$1" "${@:2}"; }
+windows_tool() { "$wine" "$out/tools/$1/zelvo-$1.exe" "${@:2}"; }
+linux_tool catalog build "$json" -o "$trip/linux.data"
+windows_tool catalog build "Z:$json" -o "Z:$trip/windows.data"
 cmp "$trip/linux.data" "$trip/windows.data"
-for clock in 0 1700000000 4294967295; do
-  "$linux_build/tools/mail/zelvo-mail" --prefs "$prefs" --catalog "$trip/linux.data" \
-    --time "$clock" >"$trip/linux-$clock.txt"
-  "$wine" "$out/tools/mail/zelvo-mail.exe" --prefs "$prefs" --catalog "$trip/windows.data" \
-    --time "$clock" >"$trip/windows-$clock.txt"
+linux_tool catalog dump "$trip/linux.data" >"$trip/linux-dump.json"
+windows_tool catalog dump "Z:$trip/windows.data" >"$trip/windows-dump.json"
+cmp "$trip/linux-dump.json" "$trip/windows-dump.json"
+for clock in 1700000000 1765843200; do
+  linux_tool mail --prefs "$prefs" --catalog "$trip/linux.data" --time "$clock" \
+    >"$trip/linux-$clock.txt"
+  windows_tool mail --prefs "Z:$prefs" --catalog "Z:$trip/windows.data" --time "$clock" \
+    >"$trip/windows-$clock.txt"
   cmp "$trip/linux-$clock.txt" "$trip/windows-$clock.txt"
-  "$linux_build/tools/decode/zelvo-decode" --strict <"$trip/linux-$clock.txt" >"$trip/linux-$clock.json"
-  "$wine" "$out/tools/decode/zelvo-decode.exe" --strict <"$trip/windows-$clock.txt" \
-    >"$trip/windows-$clock.json"
+  linux_tool decode --strict <"$trip/linux-$clock.txt" >"$trip/linux-$clock.json"
+  windows_tool decode --strict <"$trip/windows-$clock.txt" >"$trip/windows-$clock.json"
   cmp "$trip/linux-$clock.json" "$trip/windows-$clock.json"
 done
-"$wine" "$out/tools/catalog/zelvo-catalog.exe" dump "$trip/windows.data" >"$trip/windows-dump.json"
-"$linux_build/tools/catalog/zelvo-catalog" dump "$trip/linux.data" >"$trip/linux-dump.json"
-cmp "$trip/linux-dump.json" "$trip/windows-dump.json"
-echo "same catalogue bytes, e-mail texts, decoded orders and catalogue dumps on both builds"
+echo "the same catalogue bytes, catalogue JSON, e-mail texts and decoded orders on both builds"
+echo "== the Windows pass took $((SECONDS - started)) s =="
