@@ -5,6 +5,8 @@
 # UndefinedBehaviorSanitizer (leaks count as failures) in a separate folder.
 # Both passes replay the fuzz corpus and the inputs that once failed through
 # each fuzz entry point (the FuzzReplay.* tests; no libFuzzer needed).
+# Last, everything below the pages is built for Windows with MinGW-w64 and its
+# tests and the tools' round trip run under Wine (scripts/windows-check.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh test
@@ -32,3 +34,6 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+echo "== the Qt-free part built for Windows and tested under Wine =="
+./scripts/windows-check.sh build

@@ -13,7 +13,7 @@ namespace {
 std::string Quoted(const std::filesystem::path& path) {
     std::error_code ignored;
     const std::filesystem::path shown = std::filesystem::absolute(path, ignored);
-    return "\"" + (shown.empty() ? path : shown).string() + "\"";
+    return "\"" + Utf8FromPath(shown.empty() ? path : shown) + "\"";
 }
 
 FileResult Failed(const std::string& what, const std::filesystem::path& target,
@@ -98,14 +98,11 @@ FileResult WriteFileAtomically(const std::filesystem::path& target, const std::s
         return Failed(what, target, ReasonFromErrno(error, "the data could not be written"));
     }
 
-    std::error_code renameError;
-    std::filesystem::rename(newFile, target, renameError);
-    if (renameError) {
+    const std::string moveError = MoveIntoPlace(newFile, target);
+    if (!moveError.empty()) {
         RemoveQuietly(newFile);
-        return Failed(what, target, renameError.message());
+        return Failed(what, target, moveError);
     }
-    const std::filesystem::path directory = target.parent_path();
-    SyncDirectory(directory.empty() ? std::filesystem::path(".") : directory);
     return FileResult::Success();
 }
 

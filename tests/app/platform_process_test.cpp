@@ -47,6 +47,18 @@ TEST(PlatformProcess, EndingSignalsArriveOnThePipeInOrder) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
+#else
+
+// Windows writes no core file and sends no ending signals: the window
+// system's messages end the program there.
+TEST(PlatformProcess, ForbiddingCoreDumpsSetsBothLimits) {
+    GTEST_SKIP() << "core file limits and prctl: POSIX only";
+}
+
+TEST(PlatformProcess, EndingSignalsArriveOnThePipeInOrder) {
+    GTEST_SKIP() << "SIGTERM, SIGHUP and SIGINT to a forked child: POSIX only";
+}
+
 #endif
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "support/case_names.h"
 #include "support/failing_stream.h"
 #include "support/file_io.h"
+#include "support/private_file.h"
 #include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
@@ -87,9 +88,7 @@ TEST(StorePreferences, TheFileIsReadableByItsUserOnly) {
     std::filesystem::permissions(dir / kPreferencesFileName, std::filesystem::perms::all);
     FormData form{};
     ASSERT_TRUE(SavePreferencesFile(dir / kPreferencesFileName, form));
-    const auto perms = std::filesystem::status(dir / kPreferencesFileName).permissions();
-    using std::filesystem::perms;
-    EXPECT_EQ(perms & (perms::group_all | perms::others_all), perms::none);
+    EXPECT_TRUE(OnlyItsUserHasAccess(dir / kPreferencesFileName));
     EXPECT_EQ(ReadFileBytes(dir / kPreferencesFileName).size(), kPreferencesFileSize);
 }
 

@@ -6,6 +6,7 @@
 #include "support/case_names.h"
 #include "support/file_io.h"
 #include "support/hosted_app.h"
+#include "support/private_file.h"
 #include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +117,11 @@ TEST_P(FileLocationRun, ReadsAndWritesWhereTheStartFolderSays) {
     } else {
         EXPECT_EQ(app.m_files.dataFolder, config);
         EXPECT_EQ(ReadFileBytes(config / kPreferencesFileName).size(), kPreferencesFileSize);
+#ifdef _WIN32
+        EXPECT_TRUE(OnlyItsUserHasAccess(config));
+#else
         EXPECT_EQ(fs::status(config).permissions() & fs::perms::all, fs::perms::owner_all);
+#endif
         EXPECT_TRUE(fs::is_empty(start)) << "something was written into the start folder";
     }
     if (row.startHasCatalog || row.startHasPreferences) {

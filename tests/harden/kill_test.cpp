@@ -93,6 +93,14 @@ TEST(PreferencesKill, TheFileIsAlwaysTheOldOrTheNewOneWhole) {
     }
 }
 
+#else
+
+// Windows has fork, SIGKILL and waitpid in no form; the replace itself is
+// tried there by the platform file tests.
+TEST(PreferencesKill, TheFileIsAlwaysTheOldOrTheNewOneWhole) {
+    GTEST_SKIP() << "kills a forked child with SIGKILL: POSIX only";
+}
+
 #endif
 
 } // namespace

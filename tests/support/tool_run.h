@@ -2,6 +2,9 @@
 // Runs the vendor's command-line tools as a shell would, with what they print
 // captured in files.
 
+#include "app/platform_file.h"
+
+#include <concepts>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,8 +15,13 @@ struct ToolRun {
     std::string err;
 };
 
-// The text (or a path) as one shell word, whatever it holds.
+// The text (or a path) as one shell word, whatever it holds; on Windows as
+// one word of a program's command line.
 std::string ShellQuoted(const std::string& text);
+template <class Path>
+requires std::same_as<Path, std::filesystem::path> std::string ShellQuoted(const Path& path) {
+    return ShellQuoted(Utf8FromPath(path));
+}
 
 // `arguments` are put on the command line as they stand; `input` names a
 // file for standard input, or is empty. The captured output is kept in

@@ -173,6 +173,32 @@ TEST(ZelvoMail, WritesUtf8WithCrLf) {
     EXPECT_EQ(mail.out.substr(mail.out.size() - 11), "*******>>\r\n");
 }
 
+// Standard streams carry bytes: no CR added before the text's own CR LF on
+// the way out, and on the way in a Ctrl-Z (0x1A, the end of a text stream on
+// Windows) is a byte like any other.
+TEST(ToolStreams, CarryBytesUnchangedBothWays) {
+    const ScratchDir dir;
+    const FormData form = EveryField(false);
+    WritePrefs(dir / "form.prefs", form);
+    WriteCatalogFile(dir / "catalog.data");
+    const ToolRun mail = RunTool(ZELVO_MAIL_EXE,
+                                 "--prefs " + ShellQuoted(dir / "form.prefs") + " --catalog " +
+                                     ShellQuoted(dir / "catalog.data") + " --time 1700000000",
+                                 dir.Path());
+    ASSERT_EQ(mail.status, 0) << mail.err;
+    EXPECT_EQ(mail.out.find("\r\r"), std::string::npos);
+    for (std::size_t at = mail.out.find('\n'); at != std::string::npos;
+         at = mail.out.find('\n', at + 1))
+        ASSERT_TRUE(at > 0 && mail.out[at - 1] == '\r') << "a bare LF at byte " << at;
+
+    WriteFileText(dir / "mail.txt", "X-Note: \x1A\r\n" + mail.out);
+    const ToolRun decode = RunTool(ZELVO_DECODE_EXE, "-", dir.Path(), dir / "mail.txt");
+    ASSERT_EQ(decode.status, 0) << decode.err;
+    const Json order = Json::parse(decode.out);
+    EXPECT_EQ(order["source"]["line"], 13);
+    ExpectEveryField(order, form);
+}
+
 TEST(ZelvoMail, RefusesMissingAndForeignFiles) {
     const ScratchDir dir;
     WritePrefs(dir / "form.prefs", EveryField(false));
@@ -354,16 +380,22 @@ const OutputCase kOutputCases[] = {
 class ToolOutput : public testing::TestWithParam<OutputCase> {};
 
 TEST_P(ToolOutput, AFullDiskIsExitThreeWithTheReason) {
+#ifdef _WIN32
+    GTEST_SKIP() << "/dev/full: POSIX only";
+#endif
     const ScratchDir dir;
     WriteToolInputs(dir);
     const ToolRun run =
         RunToolInto(GetParam().program, GetParam().arguments(dir), ">/dev/full", dir.Path());
     EXPECT_EQ(run.status, 3) << run.err;
-    const std::string tool = std::filesystem::path(GetParam().program).filename().string();
+    const std::string tool = std::filesystem::path(GetParam().program).stem().string();
     EXPECT_EQ(run.err, tool + ": cannot write the output: No space left on device\n");
 }
 
 TEST_P(ToolOutput, AReaderThatStopsEarlyEndsItQuietly) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a shell pipeline closed by head: POSIX only";
+#endif
     const ScratchDir dir;
     WriteToolInputs(dir);
     const ToolRun run = RunToolInto(GetParam().program, GetParam().arguments(dir),
@@ -376,7 +408,7 @@ TEST_P(ToolOutput, AUsageErrorIsExitTwoNamedByTheTool) {
     const ScratchDir dir;
     const ToolRun run = RunTool(GetParam().program, "--no-such-option", dir.Path());
     EXPECT_EQ(run.status, 2);
-    const std::string tool = std::filesystem::path(GetParam().program).filename().string();
+    const std::string tool = std::filesystem::path(GetParam().program).stem().string();
     EXPECT_EQ(run.err.rfind(tool + ": ", 0), 0u) << run.err;
     EXPECT_EQ(run.out, "");
 }
@@ -419,8 +451,9 @@ TEST(ZelvoDecode, AFileNameWithEscapesIsPrintedEscaped) {
     const std::string name = (dir / "\x1B[2Jorders.mbox").string();
     const ToolRun run = RunTool(ZELVO_DECODE_EXE, ShellQuoted(name), dir.Path());
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "zelvo-decode: " + dir.Path().string() +
-                           "/\\x1B[2Jorders.mbox: cannot be read: No such file or directory\n"
+    const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
+    EXPECT_EQ(run.err, "zelvo-decode: " + dir.Path().string() + separator +
+                           "\\x1B[2Jorders.mbox: cannot be read: No such file or directory\n"
                            "zelvo-decode: 0 orders, 0 registrations, 0 duplicates, 0 suspect "
                            "records, 0 failed blocks, 0 of 1 input read\n");
 }

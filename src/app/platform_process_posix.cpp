@@ -3,37 +3,12 @@
 #if defined(__linux__)
 #include <sys/prctl.h>
 #endif
-#ifndef _WIN32
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <initializer_list>
 #include <sys/resource.h>
 #include <unistd.h>
-#endif
-
-#ifdef _WIN32
-
-// Windows writes no core dump unless a debugger or an error reporting
-// setting asks for one, and has no signals from a session's end: the window
-// system's own messages carry that.
-bool ForbidCoreDumps() {
-    return true;
-}
-
-bool CoreDumpsForbidden() {
-    return true;
-}
-
-int RouteEndingSignalsToPipe() {
-    return -1;
-}
-
-int ReadEndingSignal(int) {
-    return 0;
-}
-
-#else
 
 namespace {
 
@@ -97,5 +72,3 @@ int ReadEndingSignal(int readEnd) {
     unsigned char number = 0;
     return read(readEnd, &number, 1) == 1 ? number : 0;
 }
-
-#endif

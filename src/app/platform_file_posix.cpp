@@ -1,41 +1,22 @@
 #include "app/platform_file.h"
 
-#ifdef _WIN32
-#include <io.h>
-#else
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
-#ifdef _WIN32
+namespace {
 
-std::FILE* CreateNewFile(const std::filesystem::path& path, bool ownerOnly) {
-    std::FILE* file = _wfopen(path.c_str(), L"wbx");
-    if (file != nullptr && ownerOnly) {
-        std::error_code ignored;
-        std::filesystem::permissions(
-            path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-            ignored);
-    }
-    return file;
+// A rename is durable once the directory that holds the name is synced.
+void SyncDirectory(const std::filesystem::path& directory) {
+    const int descriptor = ::open(directory.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    (void)::fsync(descriptor);
+    ::close(descriptor);
 }
 
-bool SyncFileToDisk(std::FILE* file) {
-    return _commit(_fileno(file)) == 0;
-}
-
-void SyncDirectory(const std::filesystem::path&) {}
-
-// A new directory inherits the user's own rights from its parent here.
-std::error_code CreatePrivateDirectories(const std::filesystem::path& path) {
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    return error;
-}
-
-#else
+} // namespace
 
 std::FILE* CreateNewFile(const std::filesystem::path& path, bool ownerOnly) {
     const mode_t mode = ownerOnly ? S_IRUSR | S_IWUSR : 0666;
@@ -52,12 +33,15 @@ bool SyncFileToDisk(std::FILE* file) {
     return ::fsync(::fileno(file)) == 0;
 }
 
-void SyncDirectory(const std::filesystem::path& directory) {
-    const int descriptor = ::open(directory.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return;
-    (void)::fsync(descriptor);
-    ::close(descriptor);
+std::string MoveIntoPlace(const std::filesystem::path& newFile,
+                          const std::filesystem::path& target) {
+    std::error_code error;
+    std::filesystem::rename(newFile, target, error);
+    if (error)
+        return error.message();
+    const std::filesystem::path directory = target.parent_path();
+    SyncDirectory(directory.empty() ? std::filesystem::path(".") : directory);
+    return {};
 }
 
 // Made 0700 at once, never widened afterwards: no moment in which another
@@ -79,4 +63,10 @@ std::error_code CreatePrivateDirectories(const std::filesystem::path& path) {
     return {};
 }
 
-#endif
+std::filesystem::path PathFromUtf8(const std::string& text) {
+    return std::filesystem::path(text);
+}
+
+std::string Utf8FromPath(const std::filesystem::path& path) {
+    return path.string();
+}
