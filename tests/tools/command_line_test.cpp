@@ -25,11 +25,19 @@ struct CliCase {
     const char* arguments; // a word "@name" is that file in the test's folder
     const char* input;     // the file in the test's folder read as standard input, or ""
     int status;
-    const char* errStart; // standard error starts with this; "" for nothing printed
-    const char* errHas;   // ... and holds this
-    const char* errLacks; // ... but not this
-    const char* outHas;   // standard output holds this; "" for nothing printed
+    const char* errStart;   // standard error starts with this; "" for nothing printed
+    const char* errHas;     // ... and holds this
+    const char* errLacks;   // ... but not this
+    const char* outHas;     // standard output holds this; "" for nothing printed
+    bool posixOnly = false; // names a device only POSIX systems have
 };
+
+// Writing onto a folder fails with the system's own reason.
+#ifdef _WIN32
+constexpr const char* kOntoAFolder = "folder\": Access"; // "Access is denied."
+#else
+constexpr const char* kOntoAFolder = "folder\": Is a directory";
+#endif
 
 // The inputs every case may name: a form, a catalogue and its JSON, a mail.
 void WriteFixtures(const ScratchDir& dir) {
@@ -58,6 +66,10 @@ class ToolCommandLine : public testing::TestWithParam<CliCase> {};
 
 TEST_P(ToolCommandLine, GivesTheStatusAndMessagesOfItsStyle) {
     const CliCase& c = GetParam();
+#ifdef _WIN32
+    if (c.posixOnly)
+        GTEST_SKIP() << "/dev/full: POSIX only";
+#endif
     const ScratchDir dir;
     WriteFixtures(dir);
     const std::filesystem::path input = *c.input != '\0' ? dir / c.input : std::filesystem::path();
@@ -142,13 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "{#ZVQ#}"},
         // the system's own reason
         CliCase{"CatalogOutputOnAFullDevice", kCatalog, "build @sample.json -o /dev/full", "", 3,
-                "zelvo-catalog: ", "\"/dev/full\": No space left on device", "", ""},
+                "zelvo-catalog: ", "\"/dev/full\": No space left on device", "", "", true},
         CliCase{"CatalogOutputOnAFileOfTheSystem", kCatalog, "build @sample.json -o /proc/version",
                 "", 3, "zelvo-catalog: ", "\"/proc/version\": ", "No such file or directory", ""},
         CliCase{"CatalogOutputInAMissingFolder", kCatalog, "build @sample.json -o @none/c.data", "",
                 3, "zelvo-catalog: ", "c.data\": No such file or directory", "", ""},
         CliCase{"CatalogOutputOnAFolder", kCatalog, "build @sample.json -o @folder", "", 3,
-                "zelvo-catalog: ", "folder\": Is a directory", "", ""},
+                "zelvo-catalog: ", kOntoAFolder, "", ""},
         CliCase{"CatalogMissingInput", kCatalog, "dump @absent.data", "", 1, "zelvo-catalog: ",
                 "absent.data: cannot open the file: No such file or directory", "", ""},
         CliCase{"DecodeMissingInput", kDecode, "@absent.txt", "", 1,
@@ -185,6 +197,9 @@ struct NamedTool {
 class VersionOutput : public testing::TestWithParam<NamedTool> {};
 
 TEST_P(VersionOutput, OnAFullDiskIsExitThreeWithTheReason) {
+#ifdef _WIN32
+    GTEST_SKIP() << "/dev/full: POSIX only";
+#endif
     const ScratchDir dir;
     const ToolRun run = RunToolInto(GetParam().program, "--version", ">/dev/full", dir.Path());
     EXPECT_EQ(run.status, 3);

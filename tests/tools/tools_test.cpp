@@ -452,8 +452,14 @@ TEST(ZelvoDecode, AFileNameWithEscapesIsPrintedEscaped) {
     const ToolRun run = RunTool(ZELVO_DECODE_EXE, ShellQuoted(name), dir.Path());
     EXPECT_EQ(run.status, 1);
     const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
+#ifdef _WIN32
+    const std::string reason = "Invalid argument"; // no control characters in Windows names
+#else
+    const std::string reason = "No such file or directory";
+#endif
     EXPECT_EQ(run.err, "zelvo-decode: " + dir.Path().string() + separator +
-                           "\\x1B[2Jorders.mbox: cannot be read: No such file or directory\n"
+                           "\\x1B[2Jorders.mbox: cannot be read: " + reason +
+                           "\n"
                            "zelvo-decode: 0 orders, 0 registrations, 0 duplicates, 0 suspect "
                            "records, 0 failed blocks, 0 of 1 input read\n");
 }
