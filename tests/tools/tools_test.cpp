@@ -133,17 +133,23 @@ void ExpectEveryField(const Json& order, const FormData& form) {
                               {"text": "Remise", "amount": -1000}])"));
 }
 
+// zelvo-mail's text for the form, with the test catalogue; both files are
+// left in the folder (form.prefs, catalog.data) for the tools that follow.
+ToolRun ZelvoMailOf(const FormData& form, const ScratchDir& dir) {
+    WritePrefs(dir / "form.prefs", form);
+    WriteCatalogFile(dir / "catalog.data");
+    return RunTool(ZELVO_MAIL_EXE,
+                   "--prefs " + ShellQuoted(dir / "form.prefs") + " --catalog " +
+                       ShellQuoted(dir / "catalog.data") + " --time 1700000000",
+                   dir.Path());
+}
+
 class MailToDecode : public testing::TestWithParam<bool> {};
 
 TEST_P(MailToDecode, GivesBackEveryFieldOfTheForm) {
     const ScratchDir dir;
     const FormData form = EveryField(GetParam());
-    WritePrefs(dir / "form.prefs", form);
-    WriteCatalogFile(dir / "catalog.data");
-    const ToolRun mail = RunTool(ZELVO_MAIL_EXE,
-                                 "--prefs " + ShellQuoted(dir / "form.prefs") + " --catalog " +
-                                     ShellQuoted(dir / "catalog.data") + " --time 1700000000",
-                                 dir.Path());
+    const ToolRun mail = ZelvoMailOf(form, dir);
     ASSERT_EQ(mail.status, 0) << mail.err;
     EXPECT_NE(mail.out.find("\r\n{#ZVQ#}\r\n"), std::string::npos);
     WriteFileText(dir / "mail.txt", mail.out);
@@ -160,12 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, MailToDecode, testing::Values(false, true),
 
 TEST(ZelvoMail, WritesUtf8WithCrLf) {
     const ScratchDir dir;
-    WritePrefs(dir / "form.prefs", EveryField(false));
-    WriteCatalogFile(dir / "catalog.data");
-    const ToolRun mail = RunTool(ZELVO_MAIL_EXE,
-                                 "--prefs " + ShellQuoted(dir / "form.prefs") + " --catalog " +
-                                     ShellQuoted(dir / "catalog.data") + " --time 1700000000",
-                                 dir.Path());
+    const ToolRun mail = ZelvoMailOf(EveryField(false), dir);
     ASSERT_EQ(mail.status, 0);
     EXPECT_EQ(mail.out.rfind("Merci pour votre commande/enregistrement.\r\n", 0), 0u);
     EXPECT_NE(mail.out.find("\") \xC3\xA0  \"orders@example.com\"\r\n"), std::string::npos);
@@ -179,12 +180,7 @@ TEST(ZelvoMail, WritesUtf8WithCrLf) {
 TEST(ToolStreams, CarryBytesUnchangedBothWays) {
     const ScratchDir dir;
     const FormData form = EveryField(false);
-    WritePrefs(dir / "form.prefs", form);
-    WriteCatalogFile(dir / "catalog.data");
-    const ToolRun mail = RunTool(ZELVO_MAIL_EXE,
-                                 "--prefs " + ShellQuoted(dir / "form.prefs") + " --catalog " +
-                                     ShellQuoted(dir / "catalog.data") + " --time 1700000000",
-                                 dir.Path());
+    const ToolRun mail = ZelvoMailOf(form, dir);
     ASSERT_EQ(mail.status, 0) << mail.err;
     EXPECT_EQ(mail.out.find("\r\r"), std::string::npos);
     for (std::size_t at = mail.out.find('\n'); at != std::string::npos;
@@ -487,12 +483,7 @@ TEST(ZelvoDecode, StrictFailsASuspectOrderThatIsOtherwisePrinted) {
 // JSON and as CSV for the accounts with the card masked.
 TEST(ZelvoDecode, PricesWithTheCatalogueAsJsonAndCsv) {
     const ScratchDir dir;
-    WritePrefs(dir / "form.prefs", EveryField(false));
-    WriteCatalogFile(dir / "catalog.data");
-    const ToolRun mail = RunTool(ZELVO_MAIL_EXE,
-                                 "--prefs " + ShellQuoted(dir / "form.prefs") + " --catalog " +
-                                     ShellQuoted(dir / "catalog.data") + " --time 1700000000",
-                                 dir.Path());
+    const ToolRun mail = ZelvoMailOf(EveryField(false), dir);
     ASSERT_EQ(mail.status, 0) << mail.err;
     WriteFileText(dir / "mail.txt", mail.out);
     const std::string catalog = "--catalog " + ShellQuoted(dir / "catalog.data") + " ";
