@@ -15,7 +15,11 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 echo "== build and test =="
 # Every part on, whatever ./run.sh left in the cache.
+# The optimised build without debug information, the sanitizer build with
+# line tables only: debug information is a third to a half of the compile
+# time, and the sanitizers' reports need only the lines.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVO_WERROR=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
   -DZELVO_BUILD_TESTS=ON -DZELVO_BUILD_BENCH=ON -DZELVO_BUILD_FUZZ_REPLAY=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
@@ -28,6 +32,7 @@ echo "== packages =="
 
 echo "== build and test under the sanitizers =="
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVO_WERROR=ON \
+  -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DCMAKE_C_FLAGS_DEBUG="-g1" \
   -DZELVO_SANITIZE=ON -DZELVO_BUILD_TESTS=ON -DZELVO_BUILD_BENCH=OFF -DZELVO_BUILD_FUZZ_REPLAY=ON
 cmake --build build-sanitize -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
